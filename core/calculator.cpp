@@ -1,0 +1,74 @@
+#include "calculator.h"
+
+#include "band_tables.h"
+#include "extended_arithmetic.h"
+#include "value_format.h"
+
+namespace barvohm {
+namespace {
+
+constexpr int kLowestMultiplier = 0;
+constexpr int kHighestMultiplier = kMultiplierCount - 1;
+
+}  // namespace
+
+void Calculator::FormCreate() {
+    nbAnneaux_ = 5;
+    view_.setSelectedIndex(Selector::RadioGroupNbAnneaux, 0);
+    view_.setSelectedIndex(Selector::ComboBoxChiffre1, 0);
+    view_.setSelectedIndex(Selector::ComboBoxChiffre2, 0);
+    view_.setSelectedIndex(Selector::ComboBoxChiffre3, 0);
+    view_.setSelectedIndex(Selector::ComboBoxMultipl, kMultiplierOne);
+    view_.setSelectedIndex(Selector::ComboBoxTolerance, kToleranceFivePercent);
+    // Passes through the switch from 5 to 4 bands, so the window always opens with 4 bands.
+    RadioGroupNbAnneauxChange();
+    CalculValeur();
+}
+
+void Calculator::RadioGroupNbAnneauxChange() {
+    const int k = position(Selector::RadioGroupNbAnneaux);
+    view_.setChiffre3Visible(k != 0);
+    // The multiplier steps to keep the order of magnitude: a digit added at the end lowers it by
+    // one power of ten, a digit dropped raises it by one.
+    const int m = position(Selector::ComboBoxMultipl);
+    if (nbAnneaux_ == 4 && k != 0) {
+        view_.arrangeBands(5);
+        if (m > kLowestMultiplier) view_.setSelectedIndex(Selector::ComboBoxMultipl, m - 1);
+    } else if (nbAnneaux_ != 4 && k == 0) {
+        view_.arrangeBands(4);
+        if (m < kHighestMultiplier) view_.setSelectedIndex(Selector::ComboBoxMultipl, m + 1);
+    }
+    nbAnneaux_ = k + 4;
+    CalculValeur();
+}
+
+double Calculator::FacteurMultipl() const {
+    return static_cast<double>(powerOfTen(position(Selector::ComboBoxMultipl) - kMultiplierOne));
+}
+
+void Calculator::CalculValeur() {
+    const int d1 = position(Selector::ComboBoxChiffre1);
+    const int d2 = position(Selector::ComboBoxChiffre2);
+    const int d3 = position(Selector::ComboBoxChiffre3);
+    const int m = position(Selector::ComboBoxMultipl);
+    const int t = position(Selector::ComboBoxTolerance);
+
+    long double v = 10 * d1 + d2;
+    if (nbAnneaux_ > 4) v = d3 + 10 * v;
+    valeur_ = v * FacteurMultipl();
+
+    view_.setCaption(Caption::LabelValeur, formatOhms(valeur_));
+    view_.setCaption(Caption::LabelTolerance, view_.toleranceItemText(t));
+    CalculNormalisees();
+
+    std::string description = std::string(NomChiffre[d1]) + ", " + std::string(NomChiffre[d2]);
+    if (nbAnneaux_ > 4) description += ", " + std::string(NomChiffre[d3]);
+    description += ", " + std::string(NomMultipl[m]) + ", " + std::string(NomToler[t]);
+    view_.setCaption(Caption::LabelCouleurs, description);
+}
+
+std::string Calculator::formatOhms(long double ohms) const {
+    return FormatValeur(ohms, view_.decimalSeparator());
+}
+
+}  // namespace barvohm

@@ -1,0 +1,51 @@
+// The calculator state and its operations: the bands live in the window's selectors, the
+// calculator keeps the band count, the last evaluated value and the last standard values.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "calculator_view.h"
+#include "standard_series.h"
+
+namespace barvohm {
+
+class Calculator {
+public:
+    explicit Calculator(CalculatorView& view) : view_(view) {}
+
+    // Start state: 4 bands black, black, brown, gold, evaluated.
+    void FormCreate();
+    void RadioGroupNbAnneauxChange();
+    void CalculValeur();
+    double FacteurMultipl() const;
+
+    // Keystroke filter of the entry field: returns the character to insert, 0 to swallow it.
+    char32_t Edit1KeyPress(char32_t typed) const;
+    // OK action on the field's text (UTF-8).
+    void BoutonOKClick(const std::string& fieldText);
+    void AppliquerValeur(double ohms);
+
+    void LabelValE6Click() { applyStandardValue(Serie::E6); }
+    void LabelValE12Click() { applyStandardValue(Serie::E12); }
+    void LabelValE24Click() { applyStandardValue(Serie::E24); }
+    void LabelValE48Click() { applyStandardValue(Serie::E48); }
+    void LabelValE96Click() { applyStandardValue(Serie::E96); }
+
+    int NbAnneaux() const { return nbAnneaux_; }
+    long double Valeur() const { return valeur_; }
+    double ValE(Serie serie) const { return standardValues_[static_cast<int>(serie)]; }
+
+private:
+    void CalculNormalisees();
+    void applyStandardValue(Serie serie);
+    int position(Selector selector) const { return view_.selectedIndex(selector); }
+    std::string formatOhms(long double ohms) const;
+
+    CalculatorView& view_;
+    int nbAnneaux_ = 5;
+    long double valeur_ = 0;
+    std::array<double, kSerieCount> standardValues_{};
+};
+
+}  // namespace barvohm

@@ -1,0 +1,52 @@
+#include "standard_series.h"
+
+#include <array>
+
+namespace barvohm {
+namespace {
+
+// The published values, which differ in places from the geometric rule (270, 330, 470, 820).
+constexpr std::array kE6 = {100, 150, 220, 330, 470, 680, 1000};
+constexpr std::array kE12 = {100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820, 1000};
+constexpr std::array kE24 = {100, 110, 120, 130, 150, 160, 180, 200, 220, 240, 270, 300, 330,
+                             360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910, 1000};
+constexpr std::array kE48 = {100, 105, 110, 115, 121, 127, 133, 140, 147, 154, 162, 169, 178,
+                             187, 196, 205, 215, 226, 237, 249, 261, 274, 287, 301, 316, 332,
+                             348, 365, 383, 402, 422, 442, 464, 487, 511, 536, 562, 590, 619,
+                             649, 681, 715, 750, 787, 825, 866, 909, 953, 1000};
+constexpr std::array kE96 = {
+    100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143, 147,
+    150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210, 215, 221,
+    226, 232, 237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309, 316, 324, 332,
+    340, 348, 357, 365, 374, 383, 392, 402, 412, 422, 432, 442, 453, 464, 475, 487, 499,
+    511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665, 681, 698, 715, 732, 750,
+    768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976, 1000};
+
+}  // namespace
+
+const std::span<const int> SerieE6 = kE6;
+const std::span<const int> SerieE12 = kE12;
+const std::span<const int> SerieE24 = kE24;
+const std::span<const int> SerieE48 = kE48;
+const std::span<const int> SerieE96 = kE96;
+
+std::span<const int> serieTable(Serie serie) {
+    switch (serie) {
+        case Serie::E6: return SerieE6;
+        case Serie::E12: return SerieE12;
+        case Serie::E24: return SerieE24;
+        case Serie::E48: return SerieE48;
+        case Serie::E96: return SerieE96;
+    }
+    return {};
+}
+
+int nearestEntry(std::span<const int> table, int digits) {
+    // The closing 1000 exceeds every normalised value, so the search stops inside the table.
+    std::size_t i = 0;
+    while (digits > table[i]) ++i;
+    if (i > 0 && digits - table[i - 1] < table[i] - digits) --i;
+    return table[i];
+}
+
+}  // namespace barvohm

@@ -1,0 +1,23 @@
+// The IEC 60063 preferred-value series E6 to E96, one decade each, times 100, each closed by
+// 1000 (the next decade's first value), and the search for the nearest member.
+#pragma once
+
+#include <span>
+
+namespace barvohm {
+
+enum class Serie { E6, E12, E24, E48, E96 };
+inline constexpr int kSerieCount = 5;
+
+extern const std::span<const int> SerieE6;
+extern const std::span<const int> SerieE12;
+extern const std::span<const int> SerieE24;
+extern const std::span<const int> SerieE48;
+extern const std::span<const int> SerieE96;
+
+std::span<const int> serieTable(Serie serie);
+
+// The entry nearest to a normalised digit value (100 to 999); at equal distances the upper one.
+int nearestEntry(std::span<const int> table, int digits);
+
+}  // namespace barvohm

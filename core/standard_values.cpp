@@ -1,0 +1,64 @@
+// The nearest preferred values of the bands, and their adoption by a click on one of them.
+#include "band_tables.h"
+#include "calculator.h"
+#include "extended_arithmetic.h"
+
+namespace barvohm {
+namespace {
+
+constexpr Caption kSerieCaption[kSerieCount] = {Caption::LabelValE6, Caption::LabelValE12,
+                                                Caption::LabelValE24, Caption::LabelValE48,
+                                                Caption::LabelValE96};
+
+}  // namespace
+
+void Calculator::CalculNormalisees() {
+    if (valeur_ == 0) {
+        // The stored values keep those of the last non-zero value, for a later click.
+        for (Caption caption : kSerieCaption) view_.setCaption(caption, "0");
+        return;
+    }
+
+    // The digits as a number from 100 to 999 and the decimal shift that brought them there.
+    int a = 100 * position(Selector::ComboBoxChiffre1) + 10 * position(Selector::ComboBoxChiffre2);
+    if (nbAnneaux_ > 4) a += position(Selector::ComboBoxChiffre3);
+    int s = 0;
+    if (a < 10) {
+        a *= 100;
+        s = 2;
+    }
+    if (a < 100) {
+        a *= 10;
+        s = 1;
+    }
+    if (nbAnneaux_ == 4) ++s;
+
+    const long double factor = FacteurMultipl();
+    for (int serie = 0; serie < kSerieCount; ++serie) {
+        const int entry = nearestEntry(serieTable(static_cast<Serie>(serie)), a);
+        standardValues_[serie] = static_cast<double>(factor * entry / powerOfTen(s));
+        view_.setCaption(kSerieCaption[serie], formatOhms(standardValues_[serie]));
+    }
+}
+
+void Calculator::applyStandardValue(Serie serie) {
+    const bool fewDigits = serie == Serie::E6 || serie == Serie::E12 || serie == Serie::E24;
+
+    if (fewDigits) {
+        if (position(Selector::ComboBoxTolerance) > kToleranceFivePercent) {
+            view_.setSelectedIndex(Selector::ComboBoxTolerance, kToleranceFivePercent);
+        }
+    } else {
+        view_.setSelectedIndex(Selector::ComboBoxTolerance, serie == Serie::E48
+                                                                ? kToleranceTwoPercent
+                                                                : kToleranceOnePercent);
+    }
+
+    // Setting the band count re-evaluates at once, which recomputes the stored value applied next.
+    if (fewDigits && nbAnneaux_ > 4) view_.setSelectedIndex(Selector::RadioGroupNbAnneaux, 0);
+    if (!fewDigits && nbAnneaux_ == 4) view_.setSelectedIndex(Selector::RadioGroupNbAnneaux, 1);
+
+    AppliquerValeur(ValE(serie));
+}
+
+}  // namespace barvohm

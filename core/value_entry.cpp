@@ -1,0 +1,108 @@
+// A typed value: the keystroke filter, the OK action and the decomposition into bands.
+#include <cmath>
+
+#include "band_tables.h"
+#include "calculator.h"
+#include "extended_arithmetic.h"
+#include "number_reading.h"
+
+namespace barvohm {
+namespace {
+
+const std::string kInvalidEntry = "Nesprávně zadaná hodnota !!!";
+const std::string kBelowMinimum = "Minimum 0,1 Ohm";
+const std::string kAboveMaximum = " Maximum 99 MOhm ";
+
+constexpr long double kLowerLimit = 0.1L;
+constexpr double kUpperLimit = 99'000'000;
+constexpr double kRoundingSplit = 1000;
+
+// The smallest magnitude that rounds to infinity in double precision: DBL_MAX plus half an ulp.
+const long double kDoubleOverflow = std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 970);
+
+int digitAt(const std::string& text, std::size_t index) { return text[index] - '0'; }
+
+}  // namespace
+
+char32_t Calculator::Edit1KeyPress(char32_t typed) const {
+    if (typed < 32 || (typed >= '0' && typed <= '9')) return typed;
+    if (typed == ',' || typed == '.') return view_.decimalSeparator();
+    if (typed == 'K' || typed == 'k') return 'K';
+    if (typed == 'M' || typed == 'm') return 'M';
+    return 0;
+}
+
+void Calculator::BoutonOKClick(const std::string& fieldText) {
+    std::string text = fieldText.empty() ? "0" : fieldText;
+    const std::string separator = utf8(view_.decimalSeparator());
+
+    const std::size_t kilo = text.find('K');
+    const std::size_t mega = text.find('M');
+    if (kilo != std::string::npos && mega != std::string::npos) {
+        view_.showMessage(kInvalidEntry);
+        return;
+    }
+    long double factor = 1;
+    if (kilo != std::string::npos || mega != std::string::npos) {
+        const std::size_t letter = kilo != std::string::npos ? kilo : mega;
+        factor = kilo != std::string::npos ? 1'000 : 1'000'000;
+        // Without a separator the letter stands for it, as in 4K7; otherwise it ends the number.
+        if (text.find(separator) == std::string::npos) {
+            text.replace(letter, 1, separator);
+        } else {
+            text.resize(letter);
+        }
+    }
+
+    const auto number = readNumber(text, separator);
+    // A negative value can only be pasted; it has no bands.
+    if (!number || std::fabs(*number * factor) >= kDoubleOverflow || *number < 0) {
+        view_.showMessage(kInvalidEntry);
+        return;
+    }
+    AppliquerValeur(static_cast<double>(*number * factor));
+}
+
+void Calculator::AppliquerValeur(double ohms) {
+    if (ohms > 0 && ohms < kLowerLimit) {
+        view_.showMessage(kBelowMinimum);
+        return;
+    }
+    if (ohms > kUpperLimit) {
+        view_.showMessage(kAboveMaximum);
+        return;
+    }
+
+    // Whole ohms above the split, thousandths at or below it; the product by 1000 is exact in
+    // extended precision, so 2,3 gives 2300 and not 2299.
+    const bool wholeOhms = ohms > kRoundingSplit;
+    const long long count =
+        static_cast<long long>(roundHalfEven(wholeOhms ? ohms : static_cast<long double>(ohms) * 1000));
+    const std::string digits = std::to_string(count) + "000";
+    int d1 = digitAt(digits, 0);
+    int d2 = digitAt(digits, 1);
+    int d3 = digitAt(digits, 2);
+
+    int multiplier = kMultiplierOne;
+    if (ohms != 0) {
+        // E is the decimal exponent of the rounded value times 100, read off the count's digits.
+        const int countDigits = static_cast<int>(std::to_string(count).size());
+        const int e = wholeOhms ? countDigits + 1 : countDigits - 2;
+        multiplier = e - nbAnneaux_ + 3;
+    }
+    if (multiplier < 0) {
+        // Below 1 ohm on 5 bands: a leading black digit keeps the multiplier at "x 0,01".
+        d3 = d2;
+        d2 = d1;
+        d1 = 0;
+        multiplier = 0;
+    }
+
+    view_.setSelectedIndex(Selector::ComboBoxChiffre1, d1);
+    view_.setSelectedIndex(Selector::ComboBoxChiffre2, d2);
+    view_.setSelectedIndex(Selector::ComboBoxChiffre3, d3);
+    view_.setSelectedIndex(Selector::ComboBoxMultipl, multiplier);
+    CalculValeur();
+}
+
+}  // namespace barvohm

@@ -1,0 +1,71 @@
+#include "value_format.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "extended_arithmetic.h"
+
+namespace barvohm {
+namespace {
+
+constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000;
+constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
+constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
+
+// The magnitude scaled to an integer of 18 significant digits, rounded half to even, for the
+// decimal exponent e of its leading digit.
+std::uint64_t eighteenDigits(long double magnitude, int e) {
+    const int shift = 17 - e;
+    const long double scaled =
+        shift >= 0 ? magnitude * powerOfTen(shift) : magnitude / powerOfTen(-shift);
+    return static_cast<std::uint64_t>(roundHalfEven(scaled));
+}
+
+}  // namespace
+
+std::string numberText(long double value, char32_t decimalSeparator) {
+    if (value == 0) return "0";
+    const long double magnitude = std::fabs(value);
+
+    // log10 only estimates the leading digit's exponent; the 18-digit range settles it.
+    int e = static_cast<int>(std::floor(std::log10(magnitude)));
+    std::uint64_t digits18 = eighteenDigits(magnitude, e);
+    if (digits18 >= kTenTo18) digits18 = eighteenDigits(magnitude, ++e);
+    if (digits18 < kTenTo17) digits18 = eighteenDigits(magnitude, --e);
+    if (digits18 >= kTenTo18) digits18 = eighteenDigits(magnitude, ++e);
+
+    std::uint64_t digits15 = digits18 / 1000 + (digits18 % 1000 >= 500 ? 1 : 0);
+    int exponent = e + 1;  // value = 0.d1d2...dn x 10^exponent
+    if (digits15 == kTenTo15) {
+        digits15 /= 10;
+        ++exponent;
+    }
+    std::string digits = std::to_string(digits15);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const int n = static_cast<int>(digits.size());
+    const std::string separator = utf8(decimalSeparator);
+
+    std::string text = value < 0 ? "-" : "";
+    if (exponent >= -3 && exponent <= 15) {
+        if (exponent >= 1) {
+            text += digits.substr(0, exponent);
+            if (n < exponent) text.append(exponent - n, '0');
+            if (n > exponent) text += separator + digits.substr(exponent);
+        } else {
+            text += "0" + separator + std::string(-exponent, '0') + digits;
+        }
+    } else {
+        text += digits.substr(0, 1);
+        if (n > 1) text += separator + digits.substr(1);
+        text += "E" + std::to_string(exponent - 1);
+    }
+    return text;
+}
+
+std::string FormatValeur(long double ohms, char32_t decimalSeparator) {
+    if (ohms >= 1'000'000) return numberText(ohms / 1'000'000, decimalSeparator) + " M";
+    if (ohms >= 1'000) return numberText(ohms / 1'000, decimalSeparator) + " K";
+    return numberText(ohms, decimalSeparator);
+}
+
+}  // namespace barvohm
