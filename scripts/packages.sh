@@ -21,3 +21,5 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
 # What the tests need beyond the build.
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils imagemagick)
+# What scripts/make-icons.sh needs to draw the icon images.
+ICON_PACKAGES=(librsvg2-bin icoutils)
