@@ -21,8 +21,8 @@ constexpr ColourValue kGold = 0x0280C0DD;
 
 const std::array<ColourValue, kDigitCount> CouleurChiffre = {
     kBlack, kBrown, kRed, kOrange, kYellow, kGreen, kBlue, kViolet, kGrey, kWhite};
-const std::array<ColourValue, kDigitCount> TexteChiffre = {
-    kWhite, kWhite, kBlack, kBlack, kBlack, kWhite, kBlack, kWhite, kWhite, kBlack};
+const std::array<ColourValue, kDigitCount> TexteChiffre = {kWhite, kWhite, kBlack, kBlack, kBlack,
+                                                           kWhite, kBlack, kWhite, kWhite, kBlack};
 const std::array<std::string_view, kDigitCount> NomChiffre = {
     "čern", " hnědá", " rudá", "oranžo", "žlutá", "zele", "modr", "fialov", "šedá", " bílá"};
 
@@ -33,18 +33,18 @@ const std::array<ColourValue, kMultiplierCount> TexteMultipl = {
 const std::array<std::string_view, kMultiplierCount> NomMultipl = {
     "stříbr", "zl", "čern", " hnědá", " rudá", "oranžo", "žlutá", "zele", "modr", "fialov"};
 
-const std::array<ColourValue, kToleranceCount> CouleurToler = {kSilver, kGold,  kBrown, kRed,
-                                                               kGreen,  kBlue,  kViolet};
+const std::array<ColourValue, kToleranceCount> CouleurToler = {kSilver, kGold, kBrown, kRed,
+                                                               kGreen,  kBlue, kViolet};
 const std::array<ColourValue, kToleranceCount> TexteToler = {kBlack, kBlack, kWhite, kBlack,
                                                              kWhite, kBlack, kWhite};
-const std::array<std::string_view, kToleranceCount> NomToler = {
-    "stříbr", "zl", " hnědá", " rudá", "zele", "modr", "fialov"};
+const std::array<std::string_view, kToleranceCount> NomToler = {"stříbr", "zl",   " hnědá", " rudá",
+                                                                "zele",   "modr", "fialov"};
 
 const std::array<std::string_view, kDigitCount> ItemsChiffre = {"0", "1", "2", "3", "4",
                                                                 "5", "6", "7", "8", "9"};
 const std::array<std::string_view, kMultiplierCount> ItemsMultipl = {
     "x 0,01", "x 0,1", "x 1", "x 10", "x 100", "x 1 k", "x 10 k", "x 100 k", "x 1 M", "x 10 M"};
-const std::array<std::string_view, kToleranceCount> ItemsToler = {
-    "10 %", "5 %", "1 %", "2 %", "0,5 %", "0,25 %", "0,1 %"};
+const std::array<std::string_view, kToleranceCount> ItemsToler = {"10 %",  "5 %",    "1 %",  "2 %",
+                                                                  "0,5 %", "0,25 %", "0,1 %"};
 
 }  // namespace barvohm

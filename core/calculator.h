@@ -11,7 +11,7 @@
 namespace barvohm {
 
 class Calculator {
-public:
+  public:
     explicit Calculator(CalculatorView& view) : view_(view) {}
 
     // Start state: 4 bands black, black, brown, gold, evaluated.
@@ -36,7 +36,7 @@ public:
     long double Valeur() const { return valeur_; }
     double ValE(Serie serie) const { return standardValues_[static_cast<int>(serie)]; }
 
-private:
+  private:
     void CalculNormalisees();
     void applyStandardValue(Serie serie);
     int position(Selector selector) const { return view_.selectedIndex(selector); }

@@ -27,7 +27,7 @@ enum class Caption {
 };
 
 class CalculatorView {
-public:
+  public:
     virtual ~CalculatorView() = default;
 
     virtual int selectedIndex(Selector selector) const = 0;

@@ -12,13 +12,15 @@ namespace {
 constexpr int kLargestSingleStepPower = 31;
 constexpr int kExponentDigitLimit = 500;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Scales by 10^power, in single steps of at most 10^31.
 std::optional<long double> scaleByPowerOfTen(long double number, long long power) {
     while (power != 0) {
-        const long long step = std::max<long long>(-kLargestSingleStepPower,
-                                                   std::min<long long>(kLargestSingleStepPower, power));
+        const long long step = std::max<long long>(
+            -kLargestSingleStepPower, std::min<long long>(kLargestSingleStepPower, power));
         const long double factor = powerOfTen(static_cast<int>(std::llabs(step)));
         number = step > 0 ? number * factor : number / factor;
         if (std::isinf(number)) return std::nullopt;

@@ -49,9 +49,8 @@ void Calculator::applyStandardValue(Serie serie) {
             view_.setSelectedIndex(Selector::ComboBoxTolerance, kToleranceFivePercent);
         }
     } else {
-        view_.setSelectedIndex(Selector::ComboBoxTolerance, serie == Serie::E48
-                                                                ? kToleranceTwoPercent
-                                                                : kToleranceOnePercent);
+        view_.setSelectedIndex(Selector::ComboBoxTolerance,
+                               serie == Serie::E48 ? kToleranceTwoPercent : kToleranceOnePercent);
     }
 
     // Setting the band count re-evaluates at once, which recomputes the stored value applied next.

@@ -20,7 +20,9 @@ constexpr double kRoundingSplit = 1000;
 // The smallest magnitude that rounds to infinity in double precision: DBL_MAX plus half an ulp.
 const long double kDoubleOverflow = std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 970);
 
-int digitAt(const std::string& text, std::size_t index) { return text[index] - '0'; }
+int digitAt(const std::string& text, std::size_t index) {
+    return text[index] - '0';
+}
 
 }  // namespace
 
@@ -76,8 +78,8 @@ void Calculator::AppliquerValeur(double ohms) {
     // Whole ohms above the split, thousandths at or below it; the product by 1000 is exact in
     // extended precision, so 2,3 gives 2300 and not 2299.
     const bool wholeOhms = ohms > kRoundingSplit;
-    const long long count =
-        static_cast<long long>(roundHalfEven(wholeOhms ? ohms : static_cast<long double>(ohms) * 1000));
+    const long long count = static_cast<long long>(
+        roundHalfEven(wholeOhms ? ohms : static_cast<long double>(ohms) * 1000));
     const std::string digits = std::to_string(count) + "000";
     int d1 = digitAt(digits, 0);
     int d2 = digitAt(digits, 1);

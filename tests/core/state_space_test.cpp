@@ -1,0 +1,124 @@
+// Properties over every band state, which catch what the worked examples miss.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "fake_view.h"
+
+namespace barvohm::testing {
+namespace {
+
+using S = Selector;
+using C = Caption;
+
+// The exact decimal text of digits x 10^exponent ohms with its unit, built from integers only.
+std::string exactValueText(std::int64_t digits, int exponent) {
+    if (digits == 0) return "0";
+    std::string suffix;
+    std::string number = std::to_string(digits);
+    int shift = exponent;
+    const auto magnitude = static_cast<int>(number.size()) + exponent;  // digits before the point
+    if (magnitude > 6) {
+        shift -= 6;
+        suffix = " M";
+    } else if (magnitude > 3) {
+        shift -= 3;
+        suffix = " K";
+    }
+    if (shift >= 0) return number + std::string(shift, '0') + suffix;
+    if (static_cast<int>(number.size()) <= -shift) {
+        number = std::string(-shift - number.size() + 1, '0') + number;
+    }
+    number.insert(number.size() + shift, ",");
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == ',') number.pop_back();
+    return number + suffix;
+}
+
+struct BandState {
+    int bandCount;
+    int d1, d2, d3, multiplier, tolerance;
+};
+
+template <typename Visit>
+void forEachBandState(Visit visit) {
+    for (int bandCount : {4, 5}) {
+        for (int d1 = 0; d1 < kDigitCount; ++d1) {
+            for (int d2 = 0; d2 < kDigitCount; ++d2) {
+                for (int d3 = 0; d3 < (bandCount == 5 ? kDigitCount : 1); ++d3) {
+                    for (int m = 0; m < kMultiplierCount; ++m) {
+                        for (int t = 0; t < kToleranceCount; ++t) {
+                            visit(BandState{bandCount, d1, d2, d3, m, t});
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+std::int64_t digitsOf(const BandState& state) {
+    const std::int64_t two = 10 * state.d1 + state.d2;
+    return state.bandCount == 5 ? 10 * two + state.d3 : two;
+}
+
+void setState(CalculatorFixture& f, const BandState& state) {
+    f.setBands(state.bandCount, {state.d1, state.d2, state.d3}, state.multiplier, state.tolerance);
+}
+
+TEST(StateSpace, EveryBandStateShowsItsExactDecimalValue) {
+    CalculatorFixture f;
+    int failures = 0;
+    forEachBandState([&](const BandState& state) {
+        setState(f, state);
+        const std::string expected = exactValueText(digitsOf(state), state.multiplier - 2);
+        const std::string shown = f.text(C::LabelValeur);
+        if (shown != expected && ++failures <= 10) {
+            ADD_FAILURE() << state.bandCount << " bands " << state.d1 << state.d2 << state.d3
+                          << " m" << state.multiplier << ": " << shown << " != " << expected;
+        }
+        for (C serie :
+             {C::LabelValE6, C::LabelValE12, C::LabelValE24, C::LabelValE48, C::LabelValE96}) {
+            const std::string standard = f.text(serie);
+            // Fixed notation, at most three significant digits of a series entry.
+            const std::string digits = standard.substr(0, standard.find(' '));
+            if ((standard.find('E') != std::string::npos ||
+                 digits.find_first_not_of("0123456789,") != std::string::npos) &&
+                ++failures <= 10) {
+                ADD_FAILURE() << "standard value text " << standard;
+            }
+        }
+    });
+    EXPECT_TRUE(f.view.messages.empty());
+}
+
+TEST(StateSpace, ValueTextsTypedBackGiveTheSameValue) {
+    CalculatorFixture f;
+    int failures = 0;
+    int checked = 0;
+    forEachBandState([&](const BandState& state) {
+        if (state.tolerance != 0) return;  // the tolerance plays no part in the value
+        setState(f, state);
+        const long double value = f.calculator.Valeur();
+        if (value != 0 && (value < 0.1L || value > 99e6L)) return;
+
+        const std::string shown = f.text(C::LabelValeur);
+        std::string typed;
+        for (char key : shown) {
+            if (const char32_t kept = f.calculator.Edit1KeyPress(key)) typed += char(kept);
+        }
+        f.calculator.BoutonOKClick(typed);
+        ++checked;
+        if (f.text(C::LabelValeur) != shown && ++failures <= 10) {
+            ADD_FAILURE() << state.bandCount << " bands " << state.d1 << state.d2 << state.d3
+                          << " m" << state.multiplier << ": typed " << typed << " gave "
+                          << f.text(C::LabelValeur) << " instead of " << shown;
+        }
+    });
+    EXPECT_TRUE(f.view.messages.empty());
+    EXPECT_GT(checked, 8000) << "the property must not hold vacuously";
+}
+
+}  // namespace
+}  // namespace barvohm::testing
