@@ -19,7 +19,8 @@ ensure_packages() {
 
 # Everything the build needs.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
-# What the tests need beyond the build.
-TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils imagemagick)
 # What scripts/make-icons.sh needs to draw the icon images.
 ICON_PACKAGES=(librsvg2-bin icoutils)
+# What the tests need beyond the build.
+TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils imagemagick "${ICON_PACKAGES[@]}"
+    binutils-mingw-w64-i686 desktop-file-utils appstream)

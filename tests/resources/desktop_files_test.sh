@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# The desktop entry and the AppStream description pass their validators without a remark.
+# Usage: desktop_files_test.sh DESKTOP_ENTRY METAINFO
+set -euo pipefail
+status=0
+
+remarks=$(desktop-file-validate "$1" 2>&1) || status=1
+[ -z "$remarks" ] || { echo "$remarks"; status=1; }
+
+appstreamcli validate --no-net --strict "$2" || status=1
+exit "$status"
