@@ -24,3 +24,7 @@ ICON_PACKAGES=(librsvg2-bin icoutils)
 # What the tests need beyond the build.
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils imagemagick "${ICON_PACKAGES[@]}"
     binutils-mingw-w64-i686 desktop-file-utils appstream)
+# What scripts/bench.sh needs beyond the build.
+BENCH_PACKAGES=(libbenchmark-dev xvfb)
+# What scripts/fuzz.sh needs beyond the build: clang with its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
