@@ -23,7 +23,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-de
 ICON_PACKAGES=(librsvg2-bin icoutils)
 # What the tests need beyond the build.
 TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils imagemagick "${ICON_PACKAGES[@]}"
-    binutils-mingw-w64-i686 desktop-file-utils appstream)
+    binutils-mingw-w64-i686 desktop-file-utils appstream openbox)
 # What scripts/bench.sh needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev xvfb)
 # What scripts/fuzz.sh needs beyond the build: clang with its libFuzzer and sanitizer runtimes.

@@ -1,0 +1,80 @@
+# Runs the built program on a virtual X display of its own, with a window manager so that the
+# window gets the focus and Alt+F4 closes it. To be sourced; needs Xvfb, openbox and xdotool.
+
+# Starts Xvfb on a free display and a window manager on it, and exports DISPLAY.
+start_virtual_display() {
+    local number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    local tries=0
+    until [ -s "$number_file" ]; do
+        tries=$((tries + 1))
+        if [ $tries -gt 100 ] || ! kill -0 "$XVFB_PID" 2>/dev/null; then
+            echo "Xvfb did not start" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n 1 "$number_file")"
+    rm -f "$number_file"
+
+    openbox --sm-disable >/dev/null 2>&1 &
+    WM_PID=$!
+    tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        tries=$((tries + 1))
+        if [ $tries -gt 100 ]; then
+            echo "the window manager did not start" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+stop_virtual_display() {
+    kill "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+    wait "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+}
+
+# Starts the program given as $1 and sets PROGRAM_PID and WINDOW_ID once its window is active.
+start_program() {
+    QT_QPA_PLATFORM=xcb "$1" &
+    PROGRAM_PID=$!
+    WINDOW_ID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Barvohm 1\.0$' | head -n 1)
+    if [ -z "$WINDOW_ID" ]; then
+        echo "the window did not appear" >&2
+        return 1
+    fi
+    timeout 10 xdotool windowactivate --sync "$WINDOW_ID"
+}
+
+# Types the text into the focused entry field and presses Enter.
+enter_value() {
+    xdotool type --delay 40 "$1"
+    xdotool key Return
+}
+
+# Writes a PNG picture of the window's client area to $1.
+capture_window() {
+    import -window "$WINDOW_ID" "png:$1"
+}
+
+# Closes the window with Alt+F4 and sets PROGRAM_STATUS to the program's exit status; 124 if it
+# has not ended within ten seconds.
+close_with_alt_f4() {
+    xdotool key --clearmodifiers alt+F4
+    local tries=0
+    while kill -0 "$PROGRAM_PID" 2>/dev/null; do
+        tries=$((tries + 1))
+        if [ $tries -gt 100 ]; then
+            kill "$PROGRAM_PID"
+            wait "$PROGRAM_PID" 2>/dev/null || true
+            PROGRAM_STATUS=124
+            return
+        fi
+        sleep 0.1
+    done
+    PROGRAM_STATUS=0
+    wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
+}

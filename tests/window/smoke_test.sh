@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The built program in a real X session: 4,7K typed into its field and Enter turn the swatches
+# yellow, violet, red and gold from left to right; Alt+F4 ends it with status 0.
+# Usage: smoke_test.sh PROGRAM
+set -euo pipefail
+program=$1
+if ! command -v Xvfb >/dev/null; then
+    echo "Xvfb is not installed: skipped"
+    exit 77
+fi
+source "$(dirname "$0")/../../scripts/virtual_display.sh"
+
+work=$(mktemp -d)
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
+start_virtual_display
+start_program "$program"
+
+# Count and mean column of each colour's pixels, as "count mean" lines in the order asked.
+colour_columns() {
+    convert "$1" -depth 8 txt:- | awk -v wanted="$2" '
+        BEGIN { n = split(wanted, colours, " ") }
+        NR > 1 { split($1, xy, ","); count[$3]++; sum[$3] += xy[1] }
+        END { for (i = 1; i <= n; i++) { c = "#" colours[i]; printf "%d %d\n", count[c], count[c] ? sum[c] / count[c] : -1 } }'
+}
+
+# At start the bands read black, black, brown, gold: no yellow swatch yet.
+capture_window "$work/before.png"
+read -r yellow_before _ < <(colour_columns "$work/before.png" FFFF00)
+status=0
+if [ "$yellow_before" -ne 0 ]; then
+    echo "FAIL: yellow on screen before any entry"
+    status=1
+fi
+
+enter_value "4,7k"
+# Yellow, violet, red (x 100) and gold (5 %); brown is gone.
+expected="FFFF00 800080 FF0000 DDC080"
+for _ in $(seq 50); do
+    capture_window "$work/after.png"
+    mapfile -t found < <(colour_columns "$work/after.png" "$expected 800000")
+    [ "${found[0]%% *}" -gt 0 ] && break
+    sleep 0.1
+done
+previous_column=-1
+index=0
+for colour in $expected; do
+    read -r count column <<<"${found[$index]}"
+    if [ "$count" -lt 150 ]; then
+        echo "FAIL: #$colour covers $count pixels, not a swatch"
+        status=1
+    elif [ "$column" -le "$previous_column" ]; then
+        echo "FAIL: the #$colour swatch is not right of the one before it"
+        status=1
+    fi
+    previous_column=$column
+    index=$((index + 1))
+done
+# A few brown pixels are the edges of black text on red.
+read -r brown _ <<<"${found[4]}"
+if [ "$brown" -ge 150 ]; then
+    echo "FAIL: a brown swatch is still shown"
+    status=1
+fi
+
+close_with_alt_f4
+if [ "$PROGRAM_STATUS" != 0 ]; then
+    echo "FAIL: after Alt+F4 the program ended with status $PROGRAM_STATUS"
+    status=1
+fi
+exit "$status"

@@ -1,0 +1,219 @@
+// The band selectors' swatches as drawn: rendered with grab() and read pixel by pixel, in the
+// closed selection field and in the open list.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QTest>
+
+#include "band_tables.h"
+#include "form_fixture.h"
+#include "swatch_combo_box.h"
+
+namespace barvohm {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QColor shown(ColourValue colour) {
+    return QColor(QRgb{displayedRgb(colour)});
+}
+
+struct Band {
+    std::span<const ColourValue> fill;
+    std::span<const ColourValue> text;
+    int textX;
+};
+
+Band bandOf(const QString& selector) {
+    if (selector == u"ComboBoxMultipl"_s) return {CouleurMultipl, TexteMultipl, 3};
+    if (selector == u"ComboBoxTolerance"_s) return {CouleurToler, TexteToler, 3};
+    return {CouleurChiffre, TexteChiffre, 14};
+}
+
+bool near(QColor a, QColor b, int tolerance) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <=
+           tolerance;
+}
+
+// What the label left on a swatch: the first column that differs from the fill, the number of
+// such pixels, and whether one of them is (nearly) the text colour.
+struct Ink {
+    int firstColumn = -1;
+    int pixels = 0;
+    bool hasTextColour = false;
+};
+
+Ink inkIn(const QImage& image, const QRect& area, QColor fill, QColor textColour) {
+    Ink ink;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel == fill) continue;
+            if (ink.firstColumn < 0) ink.firstColumn = x;
+            ++ink.pixels;
+            ink.hasTextColour = ink.hasTextColour || near(pixel, textColour, 60);
+        }
+    }
+    return ink;
+}
+
+int countOf(const QImage& image, const QRect& area, QColor colour) {
+    int count = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) count += image.pixelColor(x, y) == colour;
+    }
+    return count;
+}
+
+}  // namespace
+
+class SwatchTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<FormFixture> fixture_;
+
+    SwatchComboBox* selector(const QString& name) const {
+        return fixture_->control<SwatchComboBox>(qPrintable(name));
+    }
+    // The open list of the selector with the given current item, rendered.
+    QImage openList(SwatchComboBox* combo, int current) const;
+
+  private slots:
+    void init() {
+        fixture_ = std::make_unique<FormFixture>();
+        QVERIFY(fixture_->show());
+        // Four bands hide the third digit; five show every selector.
+        fixture_->chooseBandCount(5);
+    }
+    void cleanup() { fixture_.reset(); }
+
+    void closedField_data();
+    void closedField();
+    void closedFieldWithFocusIsBold();
+    void closedFieldWithoutSelection();
+    void openList_data();
+    void openList();
+    void openListSelectedItemIsBoldOnItsOwnColour();
+};
+
+QImage SwatchTest::openList(SwatchComboBox* combo, int current) const {
+    combo->setCurrentIndex(current);
+    combo->showPopup();
+    QImage image = combo->view()->viewport()->grab().toImage();
+    combo->hidePopup();
+    return image;
+}
+
+void SwatchTest::closedField_data() {
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("black digit") << "ComboBoxChiffre1" << 0;
+    QTest::newRow("orange digit") << "ComboBoxChiffre2" << 3;
+    QTest::newRow("grey digit carries white text") << "ComboBoxChiffre3" << 8;
+    QTest::newRow("white digit carries black text") << "ComboBoxChiffre1" << 9;
+    QTest::newRow("orange multiplier x 1 k") << "ComboBoxMultipl" << 5;
+    QTest::newRow("silver multiplier") << "ComboBoxMultipl" << 0;
+    QTest::newRow("gold tolerance") << "ComboBoxTolerance" << 1;
+    QTest::newRow("blue tolerance drawn cyan") << "ComboBoxTolerance" << 5;
+}
+
+void SwatchTest::closedField() {
+    QFETCH(QString, selector);
+    QFETCH(int, position);
+    SwatchComboBox* combo = this->selector(selector);
+    const Band band = bandOf(selector);
+    combo->setCurrentIndex(position);
+    const QImage image = combo->grab().toImage();
+    const QRect field = combo->selectionField();
+    const QColor fill = shown(band.fill[position]);
+
+    QCOMPARE(field.height(), SwatchComboBox::kItemHeight);
+    // The lowest line of the field lies below the label.
+    QCOMPARE(countOf(image, {field.left(), field.bottom(), field.width(), 1}, fill), field.width());
+    const Ink ink = inkIn(image, field, fill, shown(band.text[position]));
+    QVERIFY(ink.hasTextColour);
+    if (band.textX > field.left()) {
+        QVERIFY2(ink.firstColumn >= band.textX && ink.firstColumn <= band.textX + 2,
+                 qPrintable(QString::number(ink.firstColumn)));
+    } else {
+        QVERIFY2(ink.firstColumn <= field.left() + 2, qPrintable(QString::number(ink.firstColumn)));
+    }
+}
+
+void SwatchTest::closedFieldWithFocusIsBold() {
+    SwatchComboBox* combo = selector(u"ComboBoxChiffre1"_s);
+    combo->setCurrentIndex(4);
+    const QRect inside = combo->selectionField().adjusted(1, 1, -1, -1);
+    const QColor fill = shown(CouleurChiffre[4]);
+    const QColor text = shown(TexteChiffre[4]);
+    const Ink regular = inkIn(combo->grab().toImage(), inside, fill, text);
+    combo->setFocus();
+    QTRY_VERIFY(combo->hasFocus());
+    const Ink bold = inkIn(combo->grab().toImage(), inside, fill, text);
+    QVERIFY2(bold.pixels > regular.pixels,
+             qPrintable(u"%1 against %2"_s.arg(bold.pixels).arg(regular.pixels)));
+}
+
+void SwatchTest::closedFieldWithoutSelection() {
+    SwatchComboBox* combo = selector(u"ComboBoxMultipl"_s);
+    combo->setCurrentIndex(-1);
+    const QImage image = combo->grab().toImage();
+    const QRect field = combo->selectionField();
+    QCOMPARE(countOf(image, field, combo->palette().color(QPalette::Base)),
+             field.width() * field.height());
+}
+
+void SwatchTest::openList_data() {
+    QTest::addColumn<QString>("selector");
+    QTest::newRow("digits") << "ComboBoxChiffre2";
+    QTest::newRow("multiplier") << "ComboBoxMultipl";
+    QTest::newRow("tolerance") << "ComboBoxTolerance";
+}
+
+void SwatchTest::openList() {
+    QFETCH(QString, selector);
+    SwatchComboBox* combo = this->selector(selector);
+    const Band band = bandOf(selector);
+    const QImage image = openList(combo, 0);
+    QAbstractItemView* list = combo->view();
+    const QColor highlight = list->palette().color(QPalette::Highlight);
+    QCOMPARE(countOf(image, image.rect(), highlight), 0);
+
+    for (int item = 0; item < combo->count(); ++item) {
+        const QRect row = list->visualRect(list->model()->index(item, 0));
+        const QString where = u"%1 item %2"_s.arg(selector).arg(item);
+        QCOMPARE(row.height(), SwatchComboBox::kItemHeight);
+        const QColor fill = shown(band.fill[item]);
+        // Inside the focus frame of the current item, the lowest line lies below the label.
+        const QRect bottom(row.left() + 1, row.bottom() - 1, row.width() - 2, 1);
+        QVERIFY2(countOf(image, bottom, fill) == bottom.width(), qPrintable(where));
+        const Ink ink = inkIn(image, row.adjusted(1, 1, -1, -1), fill, shown(band.text[item]));
+        QVERIFY2(ink.hasTextColour, qPrintable(where));
+        QVERIFY2(ink.firstColumn >= band.textX && ink.firstColumn <= band.textX + 2,
+                 qPrintable(where + u" starts at "_s + QString::number(ink.firstColumn)));
+    }
+}
+
+void SwatchTest::openListSelectedItemIsBoldOnItsOwnColour() {
+    SwatchComboBox* combo = selector(u"ComboBoxChiffre1"_s);
+    const int item = 4;
+    const QImage withItemSelected = openList(combo, item);
+    const QImage withNextSelected = openList(combo, item + 1);
+    const QRect inside =
+        combo->view()->visualRect(combo->model()->index(item, 0)).adjusted(1, 1, -1, -1);
+    const QColor fill = shown(CouleurChiffre[item]);
+    const QColor text = shown(TexteChiffre[item]);
+    const Ink selected = inkIn(withItemSelected, inside, fill, text);
+    const Ink regular = inkIn(withNextSelected, inside, fill, text);
+    QVERIFY2(selected.pixels > regular.pixels,
+             qPrintable(u"%1 against %2"_s.arg(selected.pixels).arg(regular.pixels)));
+}
+
+}  // namespace barvohm
+
+QTEST_MAIN(barvohm::SwatchTest)
+#include "swatch_test.moc"

@@ -1,0 +1,12 @@
+// The window's fonts, asked for by their original face names so that a machine that has them uses
+// them; elsewhere DejaVu Sans stands in at the same pixel sizes.
+#pragma once
+
+#include <QFont>
+
+namespace barvohm {
+
+QFont verdana(int pixelSize);
+QFont msSansSerif(int pixelSize);
+
+}  // namespace barvohm

@@ -1,0 +1,37 @@
+#include "radio_group.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QRadioButton>
+
+namespace barvohm {
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
+                       QWidget* parent)
+    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
+    auto* layout = new QGridLayout(this);
+    for (int column = 0; column < columns; ++column) layout->setColumnStretch(column, 1);
+    for (int index = 0; index < items.size(); ++index) {
+        auto* button = new QRadioButton(items[index], this);
+        buttons_->addButton(button, index);
+        layout->addWidget(button, index / columns, index % columns);
+    }
+    // idToggled comes for the item losing the check too; only the one gaining it counts.
+    connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) emit itemIndexChanged();
+    });
+}
+
+int RadioGroup::itemIndex() const {
+    return buttons_->checkedId();
+}
+
+void RadioGroup::setItemIndex(int index) {
+    buttons_->button(index)->setChecked(true);
+}
+
+QRadioButton* RadioGroup::item(int index) const {
+    return static_cast<QRadioButton*>(buttons_->button(index));
+}
+
+}  // namespace barvohm

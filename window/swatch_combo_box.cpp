@@ -1,0 +1,84 @@
+#include "swatch_combo_box.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+namespace barvohm {
+namespace {
+
+// A dotted frame that inverts what is under it, so it shows on every swatch colour.
+void drawFocusFrame(QPainter& canvas, const QRect& rect) {
+    canvas.save();
+    canvas.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    canvas.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawRect(rect.adjusted(0, 0, -1, -1));
+    canvas.restore();
+}
+
+class SwatchItemDelegate : public QAbstractItemDelegate {
+  public:
+    SwatchItemDelegate(QComboBox* control, DrawItemHandler onDrawItem)
+        : QAbstractItemDelegate(control), control_(control), onDrawItem_(onDrawItem) {}
+
+    void paint(QPainter* canvas, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        canvas->save();
+        canvas->setFont(control_->font());
+        onDrawItem_(control_, *canvas, index.row(), option.rect,
+                    option.state.testFlag(QStyle::State_Selected));
+        canvas->restore();
+        if (option.state.testFlag(QStyle::State_HasFocus)) drawFocusFrame(*canvas, option.rect);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        return {option.rect.width(), SwatchComboBox::kItemHeight};
+    }
+
+  private:
+    QComboBox* control_;
+    DrawItemHandler onDrawItem_;
+};
+
+}  // namespace
+
+SwatchComboBox::SwatchComboBox(DrawItemHandler onDrawItem, QWidget* parent)
+    : QComboBox(parent), onDrawItem_(onDrawItem) {
+    setItemDelegate(new SwatchItemDelegate(this, onDrawItem));
+}
+
+QRect SwatchComboBox::selectionField() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return {field.left(), field.top() + (field.height() - kItemHeight) / 2, field.width(),
+            kItemHeight};
+}
+
+void SwatchComboBox::paintEvent(QPaintEvent*) {
+    QStylePainter canvas(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = {};
+    // The focus shows as the dotted frame in the field, never in the style's highlight colour.
+    option.state &= ~QStyle::State_HasFocus;
+    canvas.drawComplexControl(QStyle::CC_ComboBox, option);
+
+    const QRect field = selectionField();
+    if (currentIndex() < 0) {
+        canvas.fillRect(field, palette().color(QPalette::Base));
+    } else {
+        canvas.save();
+        canvas.setFont(font());
+        onDrawItem_(this, canvas, currentIndex(), field, hasFocus());
+        canvas.restore();
+    }
+    if (hasFocus()) drawFocusFrame(canvas, field);
+}
+
+}  // namespace barvohm

@@ -1,0 +1,30 @@
+// A drop-down list to pick from whose items are all drawn by a handler of the program, in the open
+// list and in the selection field of the closed box, each 16 pixels high.
+#pragma once
+
+#include <QComboBox>
+
+namespace barvohm {
+
+// Draws the item at index into rect on canvas, whose font is the selector's. Text positions are
+// measured from the left edge of the canvas: the open list, or the whole closed selector.
+using DrawItemHandler = void (*)(QComboBox* control, QPainter& canvas, int index, const QRect& rect,
+                                 bool selected);
+
+class SwatchComboBox : public QComboBox {
+  public:
+    static constexpr int kItemHeight = 16;
+
+    SwatchComboBox(DrawItemHandler onDrawItem, QWidget* parent);
+
+    // The selection field of the closed box.
+    QRect selectionField() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    DrawItemHandler onDrawItem_;
+};
+
+}  // namespace barvohm

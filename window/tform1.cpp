@@ -1,0 +1,141 @@
+#include "tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+#include "click_label.h"
+#include "entry_field.h"
+#include "fonts.h"
+#include "radio_group.h"
+#include "swatch_combo_box.h"
+
+// Outside any namespace, as the resource initialiser requires; the icons live in a static library,
+// whose unreferenced initialiser the linker would drop.
+static void initIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace barvohm {
+namespace {
+
+constexpr Qt::WindowFlags kTitleBarButtons =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+bool isPlainEnter(const QKeyEvent& key) {
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    constexpr Qt::KeyboardModifiers held =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    return enter && !(key.modifiers() & held);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, kTitleBarButtons), view_(*this), calculator_(view_) {
+    initIconResources();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Barvohm 1.0"));
+    QIcon icon(QStringLiteral(":/icons/barvohm-16.png"));
+    icon.addFile(QStringLiteral(":/icons/barvohm-32.png"));
+    setWindowIcon(icon);
+    setFont(verdana(11));
+    setFixedSize(403, 338);
+
+    createWindowControls();
+    createCalculatorPage();
+    createHelpPage();
+    createAboutPage();
+    createBottomButtons();
+    createPopupMenu();
+    chainTabOrder();
+    connectCalculator();
+    connect(BoutonQuitter, &QPushButton::clicked, this, &QWidget::close);
+    connect(Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
+    connect(qApp, &QApplication::focusChanged, this, &TForm1::focusChanged);
+    qApp->installEventFilter(this);
+
+    FormCreate();
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+void TForm1::connectCalculator() {
+    for (QComboBox* band : {ComboBoxChiffre1, ComboBoxChiffre2, ComboBoxChiffre3, ComboBoxMultipl,
+                            ComboBoxTolerance}) {
+        connect(band, &QComboBox::activated, this, [this] { calculator_.CalculValeur(); });
+    }
+    connect(RadioGroupNbAnneaux, &RadioGroup::itemIndexChanged, this,
+            [this] { calculator_.RadioGroupNbAnneauxChange(); });
+    connect(BoutonOK, &QPushButton::clicked, this,
+            [this] { calculator_.BoutonOKClick(Edit1->text().toStdString()); });
+    connect(LabelValE6, &ClickLabel::clicked, this, [this] { calculator_.LabelValE6Click(); });
+    connect(LabelValE12, &ClickLabel::clicked, this, [this] { calculator_.LabelValE12Click(); });
+    connect(LabelValE24, &ClickLabel::clicked, this, [this] { calculator_.LabelValE24Click(); });
+    connect(LabelValE48, &ClickLabel::clicked, this, [this] { calculator_.LabelValE48Click(); });
+    connect(LabelValE96, &ClickLabel::clicked, this, [this] { calculator_.LabelValE96Click(); });
+}
+
+void TForm1::FormCreate() {
+    PageControl1->setCurrentWidget(TabSheetRes);
+    calculator_.FormCreate();
+}
+
+void TForm1::FormShortCut(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_F1) PageControl1->setCurrentWidget(TabSheetAide);
+}
+
+void TForm1::PageControl1Enter() {
+    if (PageControl1->currentWidget() == TabSheetRes) Edit1->setFocus(Qt::TabFocusReason);
+}
+
+void TForm1::Edit1Enter() {
+    BoutonOK->setDefault(true);
+}
+
+void TForm1::Edit1Exit() {
+    BoutonOK->setDefault(false);
+}
+
+void TForm1::Quitter1Click() {
+    close();
+}
+
+void TForm1::focusChanged(QWidget* previous, QWidget* current) {
+    if (previous == Edit1) Edit1Exit();
+    if (current == Edit1) Edit1Enter();
+    if (current == nullptr || current->window() != this) return;
+
+    const auto inPageControl = [this](QWidget* widget) {
+        return widget == PageControl1 || PageControl1->isAncestorOf(widget);
+    };
+    // From outside means from another control of this window, or the first activation; the focus
+    // coming back with the reactivated window is no entry.
+    const bool fromOutside =
+        previous != nullptr ? previous->window() == this && !inPageControl(previous) : !activated_;
+    activated_ = true;
+    if (fromOutside && inPageControl(current)) PageControl1Enter();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Every key meant for a control of this window passes here first, and goes on unconsumed.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        FormShortCut(static_cast<const QKeyEvent&>(*event));
+    }
+    return false;
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // A key that no control took reaches the window: Enter presses the default button.
+    if (isPlainEnter(*event) && BoutonOK->isDefault()) {
+        BoutonOK->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace barvohm

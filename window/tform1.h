@@ -1,0 +1,123 @@
+// The program's one window: the calculator page, the help and About pages, the hide and close
+// buttons and the notification menu. Every control is a member under its own name, which is also
+// its objectName.
+#pragma once
+
+#include <QWidget>
+
+#include "calculator.h"
+#include "qt_calculator_view.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace barvohm {
+
+class ClickLabel;
+class EntryField;
+class RadioGroup;
+class SwatchComboBox;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Moves the band selectors and their column labels to the layout of 4 or 5 bands.
+    void arrangeBands(int bandCount);
+
+    QTabWidget* PageControl1;
+    QPushButton* BoutonReduire;
+    QPushButton* BoutonQuitter;
+    QLabel* ImageIcone;
+    QMenu* PopupMenuIcone;
+    QAction* Annuler1;
+    QAction* N1;
+    QAction* Afficher1;
+    QAction* Quitter1;
+
+    QWidget* TabSheetRes;
+    QGroupBox* GroupBox4;
+    EntryField* Edit1;
+    QLabel* Label14;
+    QPushButton* BoutonOK;
+    RadioGroup* RadioGroupNbAnneaux;
+    QGroupBox* GroupBox3;
+    QLabel* LabelAChiffres;
+    QLabel* LabelAMultipl;
+    QLabel* LabelAToler;
+    SwatchComboBox* ComboBoxChiffre1;
+    SwatchComboBox* ComboBoxChiffre2;
+    SwatchComboBox* ComboBoxChiffre3;
+    SwatchComboBox* ComboBoxMultipl;
+    SwatchComboBox* ComboBoxTolerance;
+    QGroupBox* GroupBox2;
+    QLabel* Label2;
+    QLabel* LabelValeur;
+    QLabel* Label10;
+    QLabel* LabelTolerance;
+    QLabel* LabelCouleurs;
+    QGroupBox* GroupBox1;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    ClickLabel* LabelValE6;
+    ClickLabel* LabelValE12;
+    ClickLabel* LabelValE24;
+    ClickLabel* LabelValE48;
+    ClickLabel* LabelValE96;
+
+    QWidget* TabSheetAide;
+    QPlainTextEdit* MemoAide;
+
+    QWidget* TabSheetAPropos;
+    QLabel* Image1;
+    QLabel* Label1;
+    QLabel* LabelVersion;
+    QLabel* Label9;
+    QFrame* Bevel1;
+    QLabel* Label12;
+    ClickLabel* LabelMail;
+    QLabel* Label15;
+    ClickLabel* LabelWeb;
+    QFrame* Bevel2;
+    QLabel* Label3;
+    QLabel* Label11;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void createWindowControls();
+    void createCalculatorPage();
+    void createHelpPage();
+    void createAboutPage();
+    void createBottomButtons();
+    void createPopupMenu();
+    void chainTabOrder();
+    void connectCalculator();
+
+    void FormCreate();
+    void FormShortCut(const QKeyEvent& key);
+    void PageControl1Enter();
+    void Edit1Enter();
+    void Edit1Exit();
+    void Quitter1Click();
+    void focusChanged(QWidget* previous, QWidget* current);
+
+    QtCalculatorView view_;
+    Calculator calculator_;
+    bool activated_ = false;
+};
+
+}  // namespace barvohm
