@@ -37,9 +37,10 @@ stop_virtual_display() {
     wait "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
 }
 
-# Starts the program given as $1 and sets PROGRAM_PID and WINDOW_ID once its window is active.
+# Starts the program, given as a command line, and sets PROGRAM_PID and WINDOW_ID once its
+# window is active.
 start_program() {
-    QT_QPA_PLATFORM=xcb "$1" &
+    QT_QPA_PLATFORM=xcb "$@" &
     PROGRAM_PID=$!
     WINDOW_ID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Barvohm 1\.0$' | head -n 1)
     if [ -z "$WINDOW_ID" ]; then
