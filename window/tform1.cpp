@@ -63,6 +63,12 @@ TForm1::TForm1(QWidget* parent)
     move(screen()->availableGeometry().center() - rect().center());
 }
 
+TForm1::~TForm1() {
+    // The base destructor deletes the controls, and deleting the focused one moves the focus: by
+    // then the handlers of this class must no longer run.
+    disconnect(qApp, &QApplication::focusChanged, this, &TForm1::focusChanged);
+}
+
 void TForm1::connectCalculator() {
     for (QComboBox* band : {ComboBoxChiffre1, ComboBoxChiffre2, ComboBoxChiffre3, ComboBoxMultipl,
                             ComboBoxTolerance}) {

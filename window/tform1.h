@@ -29,6 +29,7 @@ class TForm1 : public QWidget {
 
   public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Moves the band selectors and their column labels to the layout of 4 or 5 bands.
     void arrangeBands(int bandCount);
