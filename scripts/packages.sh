@@ -21,9 +21,11 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
 # What scripts/make-icons.sh needs to draw the icon images.
 ICON_PACKAGES=(librsvg2-bin icoutils)
+# What running the program on a virtual display of its own needs (smoke test, screenshot).
+VIRTUAL_DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 # What the tests need beyond the build.
-TEST_PACKAGES=(libgtest-dev xvfb xdotool x11-utils imagemagick "${ICON_PACKAGES[@]}"
-    binutils-mingw-w64-i686 desktop-file-utils appstream openbox)
+TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" "${ICON_PACKAGES[@]}"
+    binutils-mingw-w64-i686 desktop-file-utils appstream)
 # What scripts/bench.sh needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev xvfb)
 # What scripts/fuzz.sh needs beyond the build: clang with its libFuzzer and sanitizer runtimes.
