@@ -1,0 +1,185 @@
+// Start-up to first paint: the program's window against a bare QWidget of the same size, on the
+// platform that QT_QPA_PLATFORM names, with a bare window showing one label for reference. Each
+// start is a process of its own, so that times and peak memory do not mix; run without
+// arguments, it starts each in turn and prints their medians, the ratios and the targets.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QTextStream>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "application.h"
+#include "tform1.h"
+
+namespace barvohm {
+namespace {
+
+constexpr int kRuns = 15;
+constexpr QSize kFormSize(403, 338);
+constexpr double kTimeTarget = 1.3;
+constexpr double kMemoryTarget = 1.2;
+
+// The same clock in every process, so that a start can be timed from its parent's spawn.
+qint64 monotonicNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Quits the event loop once the first paint of the watched window and everything queued with it
+// (its children's paints and the flush to the screen) are done.
+class FirstPaint : public QObject {
+  public:
+    qint64 paintedAt = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && paintedAt == 0) {
+            paintedAt = -1;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    paintedAt = monotonicNanoseconds();
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+enum class Kind { Bare, Labelled, Form };
+constexpr const char* kKindNames[] = {"bare", "labelled", "form"};
+constexpr const char* kKindTitles[] = {"bare QWidget", "with a QLabel", "TForm1"};
+
+// The bare window with one line of text: what any window that shows text pays for its fonts.
+std::unique_ptr<QWidget> labelledWidget() {
+    auto window = std::make_unique<QWidget>();
+    auto* label = new QLabel(QStringLiteral("Barvohm"), window.get());
+    label->move(8, 8);
+    return window;
+}
+
+// One start, in this process: prints the nanoseconds from the spawn to the first paint and the
+// peak resident memory in KiB.
+int startOnce(Kind kind, qint64 spawnedAt, int& argc, char** argv) {
+    const bool form = kind == Kind::Form;
+    std::unique_ptr<QApplication> application =
+        form ? std::make_unique<BarvohmApplication>(argc, argv)
+             : std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QWidget> window;
+    if (form) {
+        window = std::make_unique<TForm1>();
+    } else {
+        window = kind == Kind::Labelled ? labelledWidget() : std::make_unique<QWidget>();
+        window->resize(kFormSize);
+    }
+    if (window->size() != kFormSize) {
+        std::fprintf(stderr, "the window is %dx%d, not the size the bare one gets\n",
+                     window->width(), window->height());
+        return 1;
+    }
+    FirstPaint firstPaint;
+    window->installEventFilter(&firstPaint);
+    window->show();
+    application->exec();
+    if (firstPaint.paintedAt <= 0) {
+        std::fprintf(stderr, "the window was never painted\n");
+        return 1;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%lld %ld\n", static_cast<long long>(firstPaint.paintedAt - spawnedAt),
+                usage.ru_maxrss);
+    return 0;
+}
+
+struct Figures {
+    std::vector<double> milliseconds;
+    std::vector<double> mebibytes;
+};
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+bool runOnce(Kind kind, Figures& figures) {
+    QProcess process;
+    const qint64 spawnedAt = monotonicNanoseconds();
+    process.start(
+        QCoreApplication::applicationFilePath(),
+        {QString::fromLatin1(kKindNames[static_cast<int>(kind)]), QString::number(spawnedAt)});
+    // Qt's warnings only matter when a start fails.
+    if (!process.waitForFinished(60'000) || process.exitCode() != 0) {
+        std::fputs(process.readAllStandardError().constData(), stderr);
+        return false;
+    }
+    QTextStream output(process.readAllStandardOutput());
+    qint64 nanoseconds = 0;
+    long kibibytes = 0;
+    output >> nanoseconds >> kibibytes;
+    figures.milliseconds.push_back(nanoseconds / 1e6);
+    figures.mebibytes.push_back(kibibytes / 1024.0);
+    return nanoseconds > 0 && kibibytes > 0;
+}
+
+int compare(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    constexpr Kind kKinds[] = {Kind::Bare, Kind::Labelled, Kind::Form};
+    Figures figures[std::size(kKinds)];
+    // Interleaved, so that a change in the machine's load reaches all alike.
+    for (int run = 0; run < kRuns; ++run) {
+        for (Kind kind : kKinds) {
+            if (!runOnce(kind, figures[static_cast<int>(kind)])) {
+                std::fprintf(stderr, "a start of the %s window failed\n",
+                             kKindNames[static_cast<int>(kind)]);
+                return 1;
+            }
+        }
+    }
+    double time[std::size(kKinds)];
+    double memory[std::size(kKinds)];
+    std::printf("Start-up to first paint on %s, median of %d starts each\n",
+                qPrintable(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))), kRuns);
+    std::printf("%-24s %10s %18s\n", "", "time (ms)", "peak memory (MiB)");
+    for (Kind kind : kKinds) {
+        const int k = static_cast<int>(kind);
+        time[k] = median(figures[k].milliseconds);
+        memory[k] = median(figures[k].mebibytes);
+        std::printf("%-24s %10.1f %18.1f\n", kKindTitles[k], time[k], memory[k]);
+    }
+    const int bare = static_cast<int>(Kind::Bare);
+    const int labelled = static_cast<int>(Kind::Labelled);
+    const int form = static_cast<int>(Kind::Form);
+    const double timeRatio = time[form] / time[bare];
+    const double memoryRatio = memory[form] / memory[bare];
+    std::printf("%-24s %10.2f %18.2f\n", "TForm1 / bare", timeRatio, memoryRatio);
+    std::printf("%-24s %10.2f %18.2f  %s\n", "target", kTimeTarget, kMemoryTarget,
+                timeRatio <= kTimeTarget && memoryRatio <= kMemoryTarget ? "met" : "MISSED");
+    std::printf("%-24s %10.2f %18.2f\n", "TForm1 / with a QLabel", time[form] / time[labelled],
+                memory[form] / memory[labelled]);
+    return 0;
+}
+
+}  // namespace
+}  // namespace barvohm
+
+int main(int argc, char** argv) {
+    using barvohm::Kind;
+    if (argc == 3) {
+        for (Kind kind : {Kind::Bare, Kind::Labelled, Kind::Form}) {
+            if (qstrcmp(argv[1], barvohm::kKindNames[static_cast<int>(kind)]) == 0) {
+                int childArgc = 1;
+                return barvohm::startOnce(kind, QByteArray(argv[2]).toLongLong(), childArgc, argv);
+            }
+        }
+    }
+    return barvohm::compare(argc, argv);
+}
