@@ -19,17 +19,22 @@ start_virtual_display() {
     export DISPLAY=":$(head -n 1 "$number_file")"
     rm -f "$number_file"
 
-    openbox --sm-disable >/dev/null 2>&1 &
+    local wm_log
+    wm_log=$(mktemp)
+    openbox --sm-disable >"$wm_log" 2>&1 &
     WM_PID=$!
     tries=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         tries=$((tries + 1))
-        if [ $tries -gt 100 ]; then
-            echo "the window manager did not start" >&2
+        if [ $tries -gt 300 ] || ! kill -0 "$WM_PID" 2>/dev/null; then
+            echo "the window manager did not start:" >&2
+            cat "$wm_log" >&2
+            rm -f "$wm_log"
             return 1
         fi
         sleep 0.1
     done
+    rm -f "$wm_log"
 }
 
 stop_virtual_display() {

@@ -3,6 +3,7 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -18,6 +19,26 @@ void drawFocusFrame(QPainter& canvas, const QRect& rect) {
     canvas.drawRect(rect.adjusted(0, 0, -1, -1));
     canvas.restore();
 }
+
+// The system list's drop-down button is narrower than many styles draw theirs: the narrower one
+// leaves the selection field room for the longest label in bold.
+class NarrowDropDownStyle : public QProxyStyle {
+  public:
+    static constexpr int kButtonWidth = 12;
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_ComboBox) return rect;
+        const int spare =
+            QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget).width() -
+            kButtonWidth;
+        if (spare <= 0) return rect;
+        if (part == SC_ComboBoxArrow) return rect.adjusted(spare, 0, 0, 0);
+        if (part == SC_ComboBoxEditField) return rect.adjusted(0, 0, spare, 0);
+        return rect;
+    }
+};
 
 class SwatchItemDelegate : public QAbstractItemDelegate {
   public:
@@ -47,6 +68,9 @@ class SwatchItemDelegate : public QAbstractItemDelegate {
 
 SwatchComboBox::SwatchComboBox(DrawItemHandler onDrawItem, QWidget* parent)
     : QComboBox(parent), onDrawItem_(onDrawItem) {
+    auto* style = new NarrowDropDownStyle;
+    style->setParent(this);
+    setStyle(style);
     setItemDelegate(new SwatchItemDelegate(this, onDrawItem));
 }
 

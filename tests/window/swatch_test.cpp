@@ -37,10 +37,11 @@ bool near(QColor a, QColor b, int tolerance) {
            tolerance;
 }
 
-// What the label left on a swatch: the first column that differs from the fill, the number of
-// such pixels, and whether one of them is (nearly) the text colour.
+// What the label left on a swatch: the first and last columns that differ from the fill, the
+// number of such pixels, and whether one of them is (nearly) the text colour.
 struct Ink {
     int firstColumn = -1;
+    int lastColumn = -1;
     int pixels = 0;
     bool hasTextColour = false;
 };
@@ -52,6 +53,7 @@ Ink inkIn(const QImage& image, const QRect& area, QColor fill, QColor textColour
             const QColor pixel = image.pixelColor(x, y);
             if (pixel == fill) continue;
             if (ink.firstColumn < 0) ink.firstColumn = x;
+            ink.lastColumn = x;
             ++ink.pixels;
             ink.hasTextColour = ink.hasTextColour || near(pixel, textColour, 60);
         }
@@ -94,6 +96,8 @@ class SwatchTest : public QObject {
     void closedField();
     void closedFieldWithFocusIsBold();
     void closedFieldWithoutSelection();
+    void boldLabelFitsInClosedField_data();
+    void boldLabelFitsInClosedField();
     void openList_data();
     void openList();
     void openListSelectedItemIsBoldOnItsOwnColour();
@@ -165,6 +169,29 @@ void SwatchTest::closedFieldWithoutSelection() {
     const QRect field = combo->selectionField();
     QCOMPARE(countOf(image, field, combo->palette().color(QPalette::Base)),
              field.width() * field.height());
+}
+
+void SwatchTest::boldLabelFitsInClosedField_data() {
+    QTest::addColumn<QString>("selector");
+    QTest::newRow("digits") << "ComboBoxChiffre1";
+    QTest::newRow("multiplier") << "ComboBoxMultipl";
+    QTest::newRow("tolerance") << "ComboBoxTolerance";
+}
+
+// A label cut at the field's right edge leaves ink in the field's last column inside the frame.
+void SwatchTest::boldLabelFitsInClosedField() {
+    QFETCH(QString, selector);
+    SwatchComboBox* combo = this->selector(selector);
+    const Band band = bandOf(selector);
+    combo->setFocus();
+    QTRY_VERIFY(combo->hasFocus());
+    const QRect inside = combo->selectionField().adjusted(1, 1, -1, -1);
+    for (int item = 0; item < combo->count(); ++item) {
+        combo->setCurrentIndex(item);
+        const Ink ink =
+            inkIn(combo->grab().toImage(), inside, shown(band.fill[item]), shown(band.text[item]));
+        QVERIFY2(ink.lastColumn < inside.right(), qPrintable(combo->itemText(item)));
+    }
 }
 
 void SwatchTest::openList_data() {
