@@ -1,7 +1,8 @@
 // A long random sequence of user actions on the window: picks in the band selectors, band-count
 // switches, typed entries with Enter, clicks on standard values, F1 and tab switches. After each
 // one either a message was shown and nothing changed, or every band lies within its table and the
-// captions are those that a fresh evaluation of the bands writes.
+// captions are those that a fresh evaluation of the bands writes. The one designed exception: a
+// refused standard value keeps the tolerance and band count that its click set first.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
