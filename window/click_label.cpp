@@ -12,4 +12,14 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
+    QLabel::mouseMoveEvent(event);
+    emit mouseMoved();
+}
+
+void ClickLabel::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    emit mouseLeft();
+}
+
 }  // namespace barvohm

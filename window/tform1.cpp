@@ -13,10 +13,11 @@
 #include "radio_group.h"
 #include "swatch_combo_box.h"
 
-// Outside any namespace, as the resource initialiser requires; the icons live in a static library,
-// whose unreferenced initialiser the linker would drop.
-static void initIconResources() {
+// Outside any namespace, as the resource initialiser requires; the resources live in a static
+// library, whose unreferenced initialisers the linker would drop.
+static void initResources() {
     Q_INIT_RESOURCE(icons);
+    Q_INIT_RESOURCE(texts);
 }
 
 namespace barvohm {
@@ -35,9 +36,12 @@ bool isPlainEnter(const QKeyEvent& key) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent, kTitleBarButtons), view_(*this), calculator_(view_) {
-    initIconResources();
+TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
+    : QWidget(parent, kTitleBarButtons),
+      view_(*this),
+      calculator_(view_),
+      notificationArea_(notificationArea ? notificationArea : new SystemNotificationArea(this)) {
+    initResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Barvohm 1.0"));
     QIcon icon(QStringLiteral(":/icons/barvohm-16.png"));
@@ -52,10 +56,20 @@ TForm1::TForm1(QWidget* parent)
     createAboutPage();
     createBottomButtons();
     createPopupMenu();
+    fillHelpAndAboutTexts();
     chainTabOrder();
     connectCalculator();
     connect(BoutonQuitter, &QPushButton::clicked, this, &QWidget::close);
+    connect(BoutonReduire, &QPushButton::clicked, this, &TForm1::BoutonReduireClick);
+    connect(notificationArea_, &NotificationArea::iconMouse, this, &TForm1::MessageIcone);
+    connect(Afficher1, &QAction::triggered, this, &TForm1::Afficher);
     connect(Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
+    connect(LabelMail, &ClickLabel::clicked, this, &TForm1::LabelMailClick);
+    connect(LabelWeb, &ClickLabel::clicked, this, &TForm1::LabelWebClick);
+    for (ClickLabel* link : {LabelMail, LabelWeb}) {
+        connect(link, &ClickLabel::mouseMoved, this, [this, link] { LabelMailMouseMove(link); });
+        connect(link, &ClickLabel::mouseLeft, this, [this, link] { LabelMailMouseLeave(link); });
+    }
     connect(qApp, &QApplication::focusChanged, this, &TForm1::focusChanged);
     qApp->installEventFilter(this);
 
@@ -88,6 +102,7 @@ void TForm1::connectCalculator() {
 void TForm1::FormCreate() {
     PageControl1->setCurrentWidget(TabSheetRes);
     calculator_.FormCreate();
+    buildNotifyIconRecord();
 }
 
 void TForm1::FormShortCut(const QKeyEvent& key) {

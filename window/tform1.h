@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "calculator.h"
+#include "notification_area.h"
 #include "qt_calculator_view.h"
 
 class QAction;
@@ -28,7 +30,8 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // Without a notification area of its own choosing, the window uses the desktop's.
+    explicit TForm1(NotificationArea* notificationArea = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Moves the band selectors and their column labels to the layout of 4 or 5 bands.
@@ -97,6 +100,7 @@ class TForm1 : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void createWindowControls();
@@ -116,9 +120,23 @@ class TForm1 : public QWidget {
     void Quitter1Click();
     void focusChanged(QWidget* previous, QWidget* current);
 
+    void buildNotifyIconRecord();
+    void BoutonReduireClick();
+    void MessageIcone(IconMouse mouse);
+    void Afficher();
+    void FormClose();
+
+    void fillHelpAndAboutTexts();
+    void LabelMailMouseMove(QLabel* sender);
+    void LabelMailMouseLeave(QLabel* sender);
+    void LabelMailClick();
+    void LabelWebClick();
+
     QtCalculatorView view_;
     Calculator calculator_;
     bool activated_ = false;
+    NotificationArea* notificationArea_;
+    std::unique_ptr<const NotifyIconRecord> IconeData;
 };
 
 }  // namespace barvohm

@@ -11,7 +11,8 @@
 
 namespace barvohm {
 
-FormFixture::FormFixture() : form(std::make_unique<TForm1>()) {}
+FormFixture::FormFixture(NotificationArea* notificationArea)
+    : form(std::make_unique<TForm1>(notificationArea)) {}
 
 FormFixture::~FormFixture() = default;
 

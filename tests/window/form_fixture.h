@@ -11,7 +11,8 @@ namespace barvohm {
 
 class FormFixture {
   public:
-    FormFixture();
+    // The window uses the given notification area, or the desktop's without one.
+    explicit FormFixture(NotificationArea* notificationArea = nullptr);
     ~FormFixture();
 
     // Shows the window and waits until it is active; false if it never gets there.

@@ -1,0 +1,186 @@
+// The help text and the About page with its two links.
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QUrl>
+
+#include "form_fixture.h"
+
+namespace barvohm {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Takes the URLs that the desktop would open, instead of starting a mail program or a browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+  public:
+    QList<QUrl> urls;
+
+  public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+const QColor kRed(255, 0, 0);
+const QColor kNavy(0, 0, 128);
+
+}  // namespace
+
+class PagesTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<FormFixture> fixture_;
+    UrlRecorder recorder_;
+
+    QLabel* label(const char* name) const { return fixture_->control<QLabel>(name); }
+    static bool highlighted(const QLabel* link) {
+        return link->palette().color(QPalette::WindowText) == kRed && link->font().underline() &&
+               !link->font().bold() && !link->font().italic();
+    }
+    static bool regular(const QLabel* link) {
+        return link->palette().color(QPalette::WindowText) == kNavy && !link->font().underline() &&
+               !link->font().bold() && !link->font().italic();
+    }
+    void showAboutPage() const {
+        fixture_->control<QTabWidget>("PageControl1")
+            ->setCurrentWidget(fixture_->control("TabSheetAPropos"));
+    }
+
+  private slots:
+    void initTestCase() {
+        for (const char* scheme : {"mailto", "http", "https"}) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder_, "open");
+        }
+    }
+    void init() {
+        fixture_ = std::make_unique<FormFixture>();
+        QVERIFY(fixture_->show());
+        recorder_.urls.clear();
+    }
+    void cleanup() {
+        QVERIFY2(fixture_->boxes.take().isEmpty(), "no message box expected");
+        fixture_.reset();
+    }
+
+    void helpTextIsTheFiftyLines() {
+        const auto* memo = fixture_->control<QPlainTextEdit>("MemoAide");
+        const QStringList lines = memo->toPlainText().split(u'\n');
+        QCOMPARE(lines.size(), 50);
+        QCOMPARE(lines[0], u"BARVOHM est un programme gratuit dédié au choix "_s);
+        QCOMPARE(lines[14], u"les multiples \"kilo\" ou \"méga\", après un nombre, ou à la "_s);
+        QCOMPARE(lines[20], u"Les valeurs saisies doivent être comprises entre 0,1 Ohms et "_s);
+        QCOMPARE(lines[49], u"sur le disque dur ni dans la base de registres."_s);
+        // Empty lines part the paragraphs; a paragraph's last line alone has no trailing blank.
+        const QList<int> empty = {4, 11, 20, 25, 29, 37, 44};
+        const QList<int> lastOfParagraph = {3, 10, 19, 24, 28, 36, 43, 50};
+        for (int number = 1; number <= 50; ++number) {
+            const QString& line = lines[number - 1];
+            if (empty.contains(number)) {
+                QVERIFY2(line.isEmpty(), qPrintable(QString::number(number)));
+            } else {
+                QVERIFY2(!line.isEmpty() && !line.startsWith(u' '),
+                         qPrintable(QString::number(number)));
+                QVERIFY2(line.endsWith(u' ') != lastOfParagraph.contains(number),
+                         qPrintable(QString::number(number)));
+            }
+        }
+    }
+
+    void helpTextCannotBeChanged() {
+        auto* memo = fixture_->control<QPlainTextEdit>("MemoAide");
+        const QString before = memo->toPlainText();
+        memo->setFocus();
+        QTest::keyClicks(memo, u"abc"_s);
+        QTest::keyClick(memo, Qt::Key_Delete);
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QCOMPARE(memo->toPlainText(), before);
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    }
+
+    void aboutPageTexts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("title") << u"Label1"_s << u"BARVOHM"_s;
+        QTest::newRow("version") << u"LabelVersion"_s << u"Version 1.0.1   (05/2002)"_s;
+        QTest::newRow("mail caption") << u"Label12"_s << u"e-mail :"_s;
+        QTest::newRow("web caption") << u"Label15"_s << u"Page web :"_s;
+        QTest::newRow("feedback")
+            << u"Label3"_s
+            << u"N'hésitez pas à signaler d'éventuels bugs ou à suggérer des améliorations !"_s;
+        QTest::newRow("terms") << u"Label11"_s << QString();
+        QTest::newRow("mail") << u"LabelMail"_s << u"barvohm@barvohm.org"_s;
+        QTest::newRow("web") << u"LabelWeb"_s << u"https://barvohm.org/"_s;
+    }
+    void aboutPageTexts() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        const QLabel* shown = label(name.toLatin1().constData());
+        QCOMPARE(shown->text(), text);
+        // Labels sized to their text show all of it.
+        if (name != u"Label3"_s && name != u"Label11"_s) {
+            QVERIFY(shown->width() >= shown->fontMetrics().horizontalAdvance(text));
+        }
+    }
+
+    void copyrightNoticeIsOneLine() {
+        const QLabel* notice = label("Label9");
+        QVERIFY(!notice->text().isEmpty());
+        QVERIFY(!notice->text().contains(u'\n'));
+        QVERIFY(!notice->wordWrap());
+    }
+
+    void linksStartRegularWithAHand() {
+        for (const char* name : {"LabelMail", "LabelWeb"}) {
+            QVERIFY2(regular(label(name)), name);
+            QCOMPARE(label(name)->cursor().shape(), Qt::PointingHandCursor);
+        }
+    }
+
+    // The pointer moving straight from one link to the other.
+    void hoverHighlightsOneLinkAtATime() {
+        showAboutPage();
+        QLabel* mail = label("LabelMail");
+        QLabel* web = label("LabelWeb");
+        QTest::mouseMove(mail, mail->rect().center());
+        QTRY_VERIFY(highlighted(mail));
+        QVERIFY(regular(web));
+
+        QTest::mouseMove(web, web->rect().center());
+        QTRY_VERIFY(highlighted(web));
+        QTRY_VERIFY(regular(mail));
+
+        QTest::mouseMove(fixture_->form.get(), QPoint(2, 2));
+        QTRY_VERIFY(regular(web));
+        QCOMPARE(mail->pos(), QPoint(112, 90));
+        QCOMPARE(web->pos(), QPoint(128, 106));
+    }
+
+    void clickHandsTheAddressToTheDesktop_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("mail") << u"LabelMail"_s << QUrl(u"mailto:barvohm@barvohm.org"_s);
+        QTest::newRow("web") << u"LabelWeb"_s << QUrl(u"https://barvohm.org/"_s);
+    }
+    void clickHandsTheAddressToTheDesktop() {
+        QFETCH(QString, name);
+        QFETCH(QUrl, url);
+        showAboutPage();
+        QLabel* link = label(name.toLatin1().constData());
+        QTest::mouseMove(link, link->rect().center());
+        QTRY_VERIFY(highlighted(link));
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        QCOMPARE(recorder_.urls, QList<QUrl>{url});
+        QVERIFY2(highlighted(link), "a click leaves the highlight until the pointer leaves");
+    }
+};
+
+}  // namespace barvohm
+
+QTEST_MAIN(barvohm::PagesTest)
+#include "pages_test.moc"

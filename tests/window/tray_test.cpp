@@ -1,0 +1,184 @@
+// Hiding into the notification area and coming back, with an in-memory notification area.
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "form_fixture.h"
+#include "notification_area.h"
+
+namespace barvohm {
+namespace {
+
+class FakeNotificationArea : public NotificationArea {
+  public:
+    bool isAvailable() const override { return available; }
+    void add(const NotifyIconRecord& record) override {
+        shown = true;
+        lastRecord = record;
+        ++adds;
+    }
+    void remove(const NotifyIconRecord&) override {
+        shown = false;
+        ++removals;
+    }
+
+    bool available = true;
+    bool shown = false;
+    int adds = 0;
+    int removals = 0;
+    NotifyIconRecord lastRecord{};
+};
+
+// What the user sees of the calculator, to compare before hiding and after restoring.
+QStringList visibleState(const FormFixture& f) {
+    QStringList state;
+    for (const char* label :
+         {"LabelValeur", "LabelTolerance", "LabelCouleurs", "LabelValE6", "LabelValE96"}) {
+        state << f.text(label);
+    }
+    state << QString::number(f.control<QTabWidget>("PageControl1")->currentIndex());
+    return state;
+}
+
+void clickMenuItem(QMenu* menu, QAction* item) {
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
+}  // namespace
+
+class TrayTest : public QObject {
+    Q_OBJECT
+
+  private:
+    FakeNotificationArea* area_ = nullptr;
+    std::unique_ptr<FormFixture> fixture_;
+
+    QMenu* menu() const { return fixture_->control<QMenu>("PopupMenuIcone"); }
+    QAction* item(const char* name) const { return fixture_->form->findChild<QAction*>(name); }
+    void hide() const { fixture_->control<QPushButton>("BoutonReduire")->click(); }
+
+  private slots:
+    void init() {
+        area_ = new FakeNotificationArea;
+        fixture_ = std::make_unique<FormFixture>(area_);
+        area_->setParent(fixture_->form.get());
+        QVERIFY(fixture_->show());
+    }
+    void cleanup() {
+        QVERIFY2(fixture_->boxes.take().isEmpty(), "no message box expected");
+        fixture_.reset();
+    }
+
+    void hideAddsTheIconAndHidesTheWindow() {
+        hide();
+        QVERIFY(!fixture_->form->isVisible());
+        QVERIFY(area_->shown);
+        QCOMPARE(area_->lastRecord.tip, QStringLiteral("Barvohm"));
+        QCOMPARE(area_->lastRecord.id, 1);
+        QVERIFY(area_->lastRecord.icon.availableSizes().contains(QSize(16, 16)));
+    }
+
+    void restoreBringsBackThePlacePageAndValues_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("left double-click") << 0;
+        QTest::newRow("right double-click") << 1;
+        QTest::newRow("Zobrazit") << 2;
+    }
+    void restoreBringsBackThePlacePageAndValues() {
+        QFETCH(int, way);
+        fixture_->enter(QStringLiteral("4,7K"));
+        fixture_->chooseBandCount(5);
+        fixture_->control<QTabWidget>("PageControl1")->setCurrentIndex(2);
+        fixture_->form->move(40, 50);
+        const QPoint place = fixture_->form->pos();
+        const QStringList before = visibleState(*fixture_);
+
+        hide();
+        switch (way) {
+            case 0:
+                emit area_->iconMouse(IconMouse::LeftDoubleClick);
+                break;
+            case 1:
+                emit area_->iconMouse(IconMouse::RightDoubleClick);
+                break;
+            case 2:
+                emit area_->iconMouse(IconMouse::RightButtonDown);
+                QTRY_VERIFY(menu()->isVisible());
+                clickMenuItem(menu(), item("Afficher1"));
+                break;
+        }
+        QVERIFY(fixture_->form->isVisible());
+        QVERIFY(!area_->shown);
+        QCOMPARE(fixture_->form->pos(), place);
+        QCOMPARE(visibleState(*fixture_), before);
+    }
+
+    void otherMouseOnTheIconChangesNothing() {
+        hide();
+        emit area_->iconMouse(IconMouse::Other);
+        QVERIFY(!fixture_->form->isVisible());
+        QVERIFY(area_->shown);
+        QVERIFY(!menu()->isVisible());
+    }
+
+    void menuOpensAtTheCursorWithItsDefaultItem() {
+        hide();
+        emit area_->iconMouse(IconMouse::RightButtonDown);
+        QTRY_VERIFY(menu()->isVisible());
+        QCOMPARE(menu()->pos(), QCursor::pos());
+        QCOMPARE(menu()->defaultAction(), item("Afficher1"));
+        QStringList captions;
+        for (const QAction* action : menu()->actions()) {
+            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        QCOMPARE(captions, (QStringList{"Zrušit ", "-", "Zobrazit", "Konec  "}));
+    }
+
+    void zrusitOnlyClosesTheMenu() {
+        hide();
+        emit area_->iconMouse(IconMouse::RightButtonDown);
+        QTRY_VERIFY(menu()->isVisible());
+        clickMenuItem(menu(), item("Annuler1"));
+        QTRY_VERIFY(!menu()->isVisible());
+        QVERIFY(!fixture_->form->isVisible());
+        QVERIFY(area_->shown);
+    }
+
+    // The event loop of the program ends with status 0 and the icon is gone.
+    void konecEndsTheProgramFromTheHiddenState() {
+        hide();
+        QTimer::singleShot(0, this, [this] {
+            emit area_->iconMouse(IconMouse::RightButtonDown);
+            QTimer::singleShot(50, this, [this] { clickMenuItem(menu(), item("Quitter1")); });
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        watchdog.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!area_->shown);
+        QVERIFY(!fixture_->form->isVisible());
+    }
+
+    // Without a notification area the window goes to the taskbar, where the user finds it again.
+    void withoutANotificationAreaHideMinimises() {
+        area_->available = false;
+        hide();
+        QVERIFY(fixture_->form->windowState() & Qt::WindowMinimized);
+        QCOMPARE(area_->adds, 0);
+    }
+
+    void closingWhileShownRemovesTheAbsentIconHarmlessly() {
+        fixture_->form->close();
+        QCOMPARE(area_->removals, 1);
+        QVERIFY(!area_->shown);
+    }
+};
+
+}  // namespace barvohm
+
+QTEST_MAIN(barvohm::TrayTest)
+#include "tray_test.moc"

@@ -1,0 +1,43 @@
+#include "notification_area.h"
+
+#include <QSystemTrayIcon>
+
+namespace barvohm {
+namespace {
+
+// Qt reports a right press as a context request and a double-click of the left button only.
+IconMouse mouseOf(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+        case QSystemTrayIcon::DoubleClick:
+            return IconMouse::LeftDoubleClick;
+        case QSystemTrayIcon::Context:
+            return IconMouse::RightButtonDown;
+        default:
+            return IconMouse::Other;
+    }
+}
+
+}  // namespace
+
+SystemNotificationArea::SystemNotificationArea(QObject* parent)
+    : NotificationArea(parent), icon_(new QSystemTrayIcon(this)) {
+    connect(icon_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { emit iconMouse(mouseOf(reason)); });
+}
+
+bool SystemNotificationArea::isAvailable() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void SystemNotificationArea::add(const NotifyIconRecord& record) {
+    // The program has one icon; its id only names it.
+    icon_->setIcon(record.icon);
+    icon_->setToolTip(record.tip);
+    icon_->show();
+}
+
+void SystemNotificationArea::remove(const NotifyIconRecord&) {
+    icon_->hide();
+}
+
+}  // namespace barvohm

@@ -1,0 +1,54 @@
+// The desktop's notification area, reduced to what the window asks of it: add or remove the
+// program's icon, and report the mouse on that icon.
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QString>
+
+class QSystemTrayIcon;
+
+namespace barvohm {
+
+// What the notification area shows for the program; built once with the window.
+struct NotifyIconRecord {
+    int id;
+    QString tip;
+    QIcon icon;
+};
+
+// The mouse on the icon, as the window's handler tells the cases apart.
+enum class IconMouse { LeftDoubleClick, RightDoubleClick, RightButtonDown, Other };
+
+class NotificationArea : public QObject {
+    Q_OBJECT
+
+  public:
+    using QObject::QObject;
+
+    // False on desktops without a notification area: an icon there would never show.
+    virtual bool isAvailable() const = 0;
+    // Adding an icon that is present, or removing one that is not, has no effect.
+    virtual void add(const NotifyIconRecord& record) = 0;
+    virtual void remove(const NotifyIconRecord& record) = 0;
+
+  signals:
+    void iconMouse(IconMouse mouse);
+};
+
+// The notification area of the running desktop, through Qt's system tray icon.
+class SystemNotificationArea : public NotificationArea {
+    Q_OBJECT
+
+  public:
+    explicit SystemNotificationArea(QObject* parent = nullptr);
+
+    bool isAvailable() const override;
+    void add(const NotifyIconRecord& record) override;
+    void remove(const NotifyIconRecord& record) override;
+
+  private:
+    QSystemTrayIcon* icon_;
+};
+
+}  // namespace barvohm
