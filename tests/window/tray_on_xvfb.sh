@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The built program with a real notification area (trayer) on a virtual display: "< Skryj >" puts
+# the icon there and hides the window; a double-click on the icon brings the window back where it
+# was; a right click opens the menu, whose "Zrušit " leaves the program hidden and whose
+# "Konec  " ends it with status 0 and no icon left behind.
+# Usage: tray_on_xvfb.sh PROGRAM
+set -euo pipefail
+program=$1
+for tool in Xvfb trayer; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is not installed: skipped"
+        exit 77
+    fi
+done
+source "$(dirname "$0")/../../scripts/virtual_display.sh"
+
+trap 'kill "${TRAYER_PID:-}" "${PROGRAM_PID:-}" 2>/dev/null || true; stop_virtual_display' EXIT
+start_virtual_display
+trayer --edge top --align right --widthtype pixel --width 100 --heighttype pixel --height 24 \
+    --transparent false >/dev/null 2>&1 &
+TRAYER_PID=$!
+timeout 20 xdotool search --sync --onlyvisible --class '^trayer$' >/dev/null
+start_program "$program"
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+# Waits up to ten seconds for a command to succeed.
+wait_for() {
+    for _ in $(seq 100); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+window_shown() { xdotool search --onlyvisible --name '^Barvohm 1\.0$'; }
+window_hidden() { ! window_shown; }
+# The icon is the program's one window with the tip as its name that is mapped in the tray.
+icon_window() {
+    local window
+    for window in $(xdotool search --onlyvisible --classname '^barvohm$'); do
+        [ "$(xdotool getwindowname "$window")" = Barvohm ] && echo "$window" && return
+    done
+    return 0
+}
+hide_into_tray() {
+    xdotool mousemove --window "$WINDOW_ID" 228 316 click 1  # "< Skryj >"
+    wait_for window_hidden || fail "the window is still shown after \"< Skryj >\""
+    wait_for test -n "$(icon_window)" || fail "no icon in the notification area"
+    ICON_ID=$(icon_window)
+}
+open_menu() {
+    xdotool mousemove --window "$ICON_ID" 8 8 click 3
+    # The menu is a second visible window of the program.
+    wait_for test "$(xdotool search --onlyvisible --classname '^barvohm$' | wc -l)" -ge 2 ||
+        fail "no menu after a right click on the icon"
+}
+
+place_before=$(xdotool getwindowgeometry "$WINDOW_ID" | grep Position)
+hide_into_tray
+xdotool mousemove --window "$ICON_ID" 8 8 click --repeat 2 --delay 60 1
+wait_for window_shown || fail "a double-click on the icon did not bring the window back"
+wait_for test -z "$(icon_window)" || fail "the icon stayed after the window came back"
+place_after=$(xdotool getwindowgeometry "$WINDOW_ID" | grep Position)
+[ "$place_before" = "$place_after" ] || fail "the window came back elsewhere: $place_after"
+
+hide_into_tray
+open_menu
+xdotool key Down Return  # "Zrušit "
+sleep 0.5
+kill -0 "$PROGRAM_PID" || fail "\"Zrušit \" ended the program"
+window_hidden || fail "\"Zrušit \" showed the window"
+[ -n "$(icon_window)" ] || fail "\"Zrušit \" removed the icon"
+
+open_menu
+xdotool key Up Return  # "Konec  ", the last item
+wait_for bash -c "! kill -0 $PROGRAM_PID" || fail "\"Konec  \" did not end the program"
+status=0
+wait "$PROGRAM_PID" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+[ -z "$(icon_window)" ] || fail "an icon is left in the notification area"
+echo "PASS"
