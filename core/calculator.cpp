@@ -61,9 +61,12 @@ void Calculator::CalculValeur() {
     view_.setCaption(Caption::LabelTolerance, view_.toleranceItemText(t));
     CalculNormalisees();
 
-    std::string description = std::string(NomChiffre[d1]) + ", " + std::string(NomChiffre[d2]);
-    if (nbAnneaux_ > 4) description += ", " + std::string(NomChiffre[d3]);
-    description += ", " + std::string(NomMultipl[m]) + ", " + std::string(NomToler[t]);
+    std::string description(NomChiffre[d1]);
+    const auto join = [&description](std::string_view name) { (description += ", ") += name; };
+    join(NomChiffre[d2]);
+    if (nbAnneaux_ > 4) join(NomChiffre[d3]);
+    join(NomMultipl[m]);
+    join(NomToler[t]);
     view_.setCaption(Caption::LabelCouleurs, description);
 }
 

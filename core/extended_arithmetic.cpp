@@ -1,9 +1,12 @@
 #include "extended_arithmetic.h"
 
+#include <array>
+
 namespace barvohm {
 
-long double powerOfTen(int exponent) {
-    unsigned magnitude = exponent < 0 ? -static_cast<unsigned>(exponent) : exponent;
+namespace {
+
+constexpr long double bySquaring(unsigned magnitude) {
     long double result = 1;
     long double square = 10;
     while (magnitude != 0) {
@@ -11,7 +14,24 @@ long double powerOfTen(int exponent) {
         magnitude >>= 1;
         if (magnitude != 0) square *= square;
     }
-    return exponent < 0 ? 1 / result : result;
+    return result;
+}
+
+// The powers that every evaluation and value text needs, worked out once.
+constexpr int kTabulatedPowers = 32;
+constexpr auto kPowersOfTen = [] {
+    std::array<long double, kTabulatedPowers> powers{};
+    for (int i = 0; i < kTabulatedPowers; ++i) powers[i] = bySquaring(i);
+    return powers;
+}();
+
+}  // namespace
+
+long double powerOfTen(int exponent) {
+    const unsigned magnitude = exponent < 0 ? -static_cast<unsigned>(exponent) : exponent;
+    const long double power =
+        magnitude < kTabulatedPowers ? kPowersOfTen[magnitude] : bySquaring(magnitude);
+    return exponent < 0 ? 1 / power : power;
 }
 
 long double roundHalfEven(long double value) {

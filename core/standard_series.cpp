@@ -1,5 +1,6 @@
 #include "standard_series.h"
 
+#include <algorithm>
 #include <array>
 
 namespace barvohm {
@@ -47,11 +48,11 @@ std::span<const int> serieTable(Serie serie) {
 }
 
 int nearestEntry(std::span<const int> table, int digits) {
-    // The closing 1000 exceeds every normalised value, so the search stops inside the table.
-    std::size_t i = 0;
-    while (digits > table[i]) ++i;
-    if (i > 0 && digits - table[i - 1] < table[i] - digits) --i;
-    return table[i];
+    // The first entry not below the digits; the closing 1000 exceeds every normalised value, so
+    // there always is one.
+    const auto upper = std::lower_bound(table.begin(), table.end(), digits);
+    if (upper != table.begin() && digits - upper[-1] < *upper - digits) return upper[-1];
+    return *upper;
 }
 
 }  // namespace barvohm

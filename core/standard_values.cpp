@@ -34,10 +34,14 @@ void Calculator::CalculNormalisees() {
     if (nbAnneaux_ == 4) ++s;
 
     const long double factor = FacteurMultipl();
+    std::string text;
     for (int serie = 0; serie < kSerieCount; ++serie) {
         const int entry = nearestEntry(serieTable(static_cast<Serie>(serie)), a);
-        standardValues_[serie] = static_cast<double>(factor * entry / powerOfTen(s));
-        view_.setCaption(kSerieCaption[serie], formatOhms(standardValues_[serie]));
+        const double value = static_cast<double>(factor * entry / powerOfTen(s));
+        // Neighbouring series often agree: their text is made once.
+        if (serie == 0 || value != standardValues_[serie - 1]) text = formatOhms(value);
+        standardValues_[serie] = value;
+        view_.setCaption(kSerieCaption[serie], text);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "value_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "extended_arithmetic.h"
 
@@ -40,8 +42,13 @@ std::string numberText(long double value, char32_t decimalSeparator) {
         digits15 /= 10;
         ++exponent;
     }
-    std::string digits = std::to_string(digits15);
-    digits.erase(digits.find_last_not_of('0') + 1);
+    // At most 14 trailing zeros, dropped in chunks of 8, 4, 2 and 1.
+    for (const std::uint64_t chunk : {100'000'000, 10'000, 100, 10}) {
+        if (digits15 % chunk == 0) digits15 /= chunk;
+    }
+    char buffer[24];
+    const std::string_view digits(buffer,
+                                  std::to_chars(buffer, buffer + sizeof buffer, digits15).ptr);
     const int n = static_cast<int>(digits.size());
     const std::string separator = utf8(decimalSeparator);
 
@@ -50,14 +57,14 @@ std::string numberText(long double value, char32_t decimalSeparator) {
         if (exponent >= 1) {
             text += digits.substr(0, exponent);
             if (n < exponent) text.append(exponent - n, '0');
-            if (n > exponent) text += separator + digits.substr(exponent);
+            if (n > exponent) (text += separator) += digits.substr(exponent);
         } else {
-            text += "0" + separator + std::string(-exponent, '0') + digits;
+            ((text += '0') += separator).append(-exponent, '0') += digits;
         }
     } else {
-        text += digits.substr(0, 1);
-        if (n > 1) text += separator + digits.substr(1);
-        text += "E" + std::to_string(exponent - 1);
+        text += digits.front();
+        if (n > 1) (text += separator) += digits.substr(1);
+        (text += 'E') += std::to_string(exponent - 1);
     }
     return text;
 }

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 
 #include "fake_view.h"
@@ -40,7 +39,7 @@ bool withinTables(const CalculatorFixture& f) {
 }
 
 // The captions that a calculator which never saw the entry writes for the same bands.
-std::map<Caption, std::string> freshCaptions(const CalculatorFixture& f) {
+auto freshCaptions(const CalculatorFixture& f) {
     CalculatorFixture fresh;
     fresh.view.separator = f.view.separator;
     fresh.setBands(f.at(Selector::RadioGroupNbAnneaux) + 4,

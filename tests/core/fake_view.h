@@ -2,8 +2,9 @@
 // the window's event rules (a different band count runs the band-count change at once).
 #pragma once
 
-#include <map>
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "band_tables.h"
@@ -14,10 +15,9 @@ namespace barvohm::testing {
 
 class FakeView : public CalculatorView {
   public:
-    int selectedIndex(Selector selector) const override { return positions_.at(selector); }
+    int selectedIndex(Selector selector) const override { return positions_[index(selector)]; }
     void setSelectedIndex(Selector selector, int index) override {
-        const int previous = positions_[selector];
-        positions_[selector] = index;
+        const int previous = std::exchange(positions_[this->index(selector)], index);
         if (selector == Selector::RadioGroupNbAnneaux && index != previous && calculator) {
             calculator->RadioGroupNbAnneauxChange();
         }
@@ -26,19 +26,16 @@ class FakeView : public CalculatorView {
         return std::string(ItemsToler.at(index));
     }
     void setCaption(Caption caption, const std::string& text) override {
-        captions_[caption] = text;
+        captions_[index(caption)] = text;
     }
     void setChiffre3Visible(bool visible) override { chiffre3Visible = visible; }
     void arrangeBands(int bandCount) override { arrangements.push_back(bandCount); }
     void showMessage(const std::string& text) override { messages.push_back(text); }
     char32_t decimalSeparator() const override { return separator; }
 
-    std::string caption(Caption caption) const {
-        const auto found = captions_.find(caption);
-        return found == captions_.end() ? "???" : found->second;
-    }
-    const std::map<Selector, int>& positions() const { return positions_; }
-    const std::map<Caption, std::string>& captions() const { return captions_; }
+    std::string caption(Caption caption) const { return captions_[index(caption)]; }
+    const auto& positions() const { return positions_; }
+    const auto& captions() const { return captions_; }
 
     Calculator* calculator = nullptr;
     char32_t separator = U',';
@@ -47,12 +44,11 @@ class FakeView : public CalculatorView {
     std::vector<std::string> messages;
 
   private:
-    // The window's design: 5-band positions, radio group on "4", nothing selected yet.
-    std::map<Selector, int> positions_ = {
-        {Selector::ComboBoxChiffre1, -1},  {Selector::ComboBoxChiffre2, -1},
-        {Selector::ComboBoxChiffre3, -1},  {Selector::ComboBoxMultipl, -1},
-        {Selector::ComboBoxTolerance, -1}, {Selector::RadioGroupNbAnneaux, 0}};
-    std::map<Caption, std::string> captions_;
+    static constexpr std::size_t index(auto control) { return static_cast<std::size_t>(control); }
+
+    // The window's design: radio group on "4", no band selected yet, captions not yet written.
+    std::array<int, 6> positions_ = {-1, -1, -1, -1, -1, 0};
+    std::array<std::string, 8> captions_ = {"???", "???", "???", "???", "???", "???", "???", "???"};
 };
 
 // A calculator in its start state over a fake window.
