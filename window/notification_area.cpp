@@ -19,17 +19,20 @@ IconMouse mouseOf(QSystemTrayIcon::ActivationReason reason) {
 
 }  // namespace
 
-SystemNotificationArea::SystemNotificationArea(QObject* parent)
-    : NotificationArea(parent), icon_(new QSystemTrayIcon(this)) {
-    connect(icon_, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) { emit iconMouse(mouseOf(reason)); });
-}
+SystemNotificationArea::SystemNotificationArea(QObject* parent) : NotificationArea(parent) {}
 
 bool SystemNotificationArea::isAvailable() const {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void SystemNotificationArea::add(const NotifyIconRecord& record) {
+    // Made on first use, as it may reach for the desktop's session bus: the start stays quick.
+    if (icon_ == nullptr) {
+        icon_ = new QSystemTrayIcon(this);
+        connect(
+            icon_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { emit iconMouse(mouseOf(reason)); });
+    }
     // The program has one icon; its id only names it.
     icon_->setIcon(record.icon);
     icon_->setToolTip(record.tip);
@@ -37,7 +40,7 @@ void SystemNotificationArea::add(const NotifyIconRecord& record) {
 }
 
 void SystemNotificationArea::remove(const NotifyIconRecord&) {
-    icon_->hide();
+    if (icon_ != nullptr) icon_->hide();
 }
 
 }  // namespace barvohm

@@ -48,7 +48,7 @@ class SystemNotificationArea : public NotificationArea {
     void remove(const NotifyIconRecord& record) override;
 
   private:
-    QSystemTrayIcon* icon_;
+    QSystemTrayIcon* icon_ = nullptr;
 };
 
 }  // namespace barvohm
