@@ -1,6 +1,5 @@
 // The calculator page driven as a user drives it: keys typed into the entry field, picks in the
 // band selectors, the band-count switch, clicks on standard values and the messages.
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,24 +11,17 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "form_fixture.h"
+#include "form_test.h"
 #include "radio_group.h"
 
 namespace barvohm {
 
 using namespace Qt::StringLiterals;
 
-class CalculatorPageTest : public QObject {
+class CalculatorPageTest : public FormTest {
     Q_OBJECT
 
   private:
-    std::unique_ptr<FormFixture> fixture_;
-
-    template <typename Control = QWidget>
-    Control* control(const char* name) const {
-        return fixture_->control<Control>(name);
-    }
-    QString text(const char* name) const { return fixture_->text(name); }
     QList<int> bandPositions() const {
         QList<int> positions;
         for (const char* name : {"ComboBoxChiffre1", "ComboBoxChiffre2", "ComboBoxChiffre3",
@@ -41,17 +33,6 @@ class CalculatorPageTest : public QObject {
     void verifyArrangement(int bands) const;
 
   private slots:
-    void init() {
-        fixture_ = std::make_unique<FormFixture>();
-        QVERIFY(fixture_->show());
-    }
-    void cleanup() {
-        const QList<SeenBox> unexpected = fixture_->boxes.take();
-        fixture_.reset();
-        QVERIFY2(unexpected.isEmpty(),
-                 qPrintable(u"a box was left open: "_s + describe(unexpected)));
-    }
-
     void startState();
     void nothingIsCutOff_data();
     void nothingIsCutOff();
@@ -296,12 +277,7 @@ void CalculatorPageTest::userPickInSelector() {
     control<QComboBox>("ComboBoxChiffre1")->setCurrentIndex(firstDigitBefore);
     auto* combo = control<QComboBox>(qPrintable(selector));
     if (inOpenList) {
-        combo->showPopup();
-        QAbstractItemView* list = combo->view();
-        QTRY_VERIFY(list->isVisible());
-        const QRect itemRect = list->visualRect(list->model()->index(item, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemRect.center());
-        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(fixture_->pickInOpenList(combo, item));
     } else {
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);

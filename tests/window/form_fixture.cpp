@@ -1,5 +1,7 @@
 #include "form_fixture.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -32,6 +34,15 @@ void FormFixture::enter(const QString& typed) const {
     edit->selectAll();
     QTest::keyClicks(edit, typed);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+bool FormFixture::pickInOpenList(QComboBox* selector, int item) const {
+    selector->showPopup();
+    QAbstractItemView* list = selector->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); })) return false;
+    const QRect itemRect = list->visualRect(list->model()->index(item, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemRect.center());
+    return QTest::qWaitFor([list] { return !list->isVisible(); });
 }
 
 void FormFixture::chooseBandCount(int bands) const {

@@ -7,6 +7,8 @@
 #include "modal_box_closer.h"
 #include "tform1.h"
 
+class QComboBox;
+
 namespace barvohm {
 
 class FormFixture {
@@ -29,6 +31,9 @@ class FormFixture {
 
     // Types into Edit1 as keystrokes, then presses Return there.
     void enter(const QString& typed) const;
+    // Opens the selector's list and clicks the item there; false when the list does not open or
+    // does not close.
+    bool pickInOpenList(QComboBox* selector, int item) const;
     // Clicks the radio button of the band count.
     void chooseBandCount(int bands) const;
 

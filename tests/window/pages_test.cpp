@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "form_fixture.h"
+#include "form_test.h"
 
 namespace barvohm {
 namespace {
@@ -29,11 +29,10 @@ const QColor kNavy(0, 0, 128);
 
 }  // namespace
 
-class PagesTest : public QObject {
+class PagesTest : public FormTest {
     Q_OBJECT
 
   private:
-    std::unique_ptr<FormFixture> fixture_;
     UrlRecorder recorder_;
 
     QLabel* label(const char* name) const { return fixture_->control<QLabel>(name); }
@@ -55,15 +54,6 @@ class PagesTest : public QObject {
         for (const char* scheme : {"mailto", "http", "https"}) {
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder_, "open");
         }
-    }
-    void init() {
-        fixture_ = std::make_unique<FormFixture>();
-        QVERIFY(fixture_->show());
-        recorder_.urls.clear();
-    }
-    void cleanup() {
-        QVERIFY2(fixture_->boxes.take().isEmpty(), "no message box expected");
-        fixture_.reset();
     }
 
     void helpTextIsTheFiftyLines() {
@@ -172,6 +162,7 @@ class PagesTest : public QObject {
         QFETCH(QUrl, url);
         showAboutPage();
         QLabel* link = label(name.toLatin1().constData());
+        recorder_.urls.clear();
         QTest::mouseMove(link, link->rect().center());
         QTRY_VERIFY(highlighted(link));
         QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());

@@ -3,7 +3,6 @@
 // one either a message was shown and nothing changed, or every band lies within its table and the
 // captions are those that a fresh evaluation of the bands writes. The one designed exception: a
 // refused standard value keeps the tolerance and band count that its click set first.
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeySequence>
@@ -125,12 +124,7 @@ void StressTest::pickInSelector() {
     if (pick(5) == 0) {
         const int item = pick(combo->count());
         history_ << combo->objectName() + u": item "_s + QString::number(item) + u" in the list"_s;
-        combo->showPopup();
-        QAbstractItemView* list = combo->view();
-        QTRY_VERIFY(list->isVisible());
-        const QRect itemRect = list->visualRect(list->model()->index(item, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemRect.center());
-        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(fixture_->pickInOpenList(combo, item));
         return;
     }
     const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown};

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "form_fixture.h"
+#include "form_test.h"
 
 namespace barvohm {
 namespace {
@@ -45,32 +45,15 @@ class CloseSpy : public QObject {
 
 }  // namespace
 
-class WindowKeysTest : public QObject {
+class WindowKeysTest : public FormTest {
     Q_OBJECT
 
   private:
-    std::unique_ptr<FormFixture> fixture_;
-
-    template <typename Control = QWidget>
-    Control* control(const char* name) const {
-        return fixture_->control<Control>(name);
-    }
     QTabWidget* pages() const { return control<QTabWidget>("PageControl1"); }
     QWidget* focused() const { return QApplication::focusWidget(); }
 
   private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() {
-        fixture_ = std::make_unique<FormFixture>();
-        QVERIFY(fixture_->show());
-    }
-    void cleanup() {
-        const QList<SeenBox> unexpected = fixture_->boxes.take();
-        fixture_.reset();
-        QVERIFY2(unexpected.isEmpty(),
-                 qPrintable(u"a box was left open: "_s + describe(unexpected)));
-    }
-
     void f1ShowsHelp_data();
     void f1ShowsHelp();
     void altOShowsAbout();
