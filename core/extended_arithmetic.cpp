@@ -1,6 +1,7 @@
 #include "extended_arithmetic.h"
 
 #include <array>
+#include <cmath>
 
 namespace barvohm {
 

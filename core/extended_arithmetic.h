@@ -1,7 +1,6 @@
 // Powers of ten and rounding in extended precision (long double, a 64-bit significand on x86).
 #pragma once
 
-#include <cmath>
 #include <string>
 
 namespace barvohm {
