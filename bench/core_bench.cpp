@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "fake_view.h"
+#include "band_states.h"
 
 namespace barvohm::testing {
 namespace {
@@ -57,27 +57,7 @@ BENCHMARK(KeystrokeFilter);
 // Every band state once: both band counts, all digits, multipliers and tolerances.
 void StateSweep(benchmark::State& state) {
     CalculatorFixture f;
-    const auto sweep = [&] {
-        for (int bandCount : {4, 5}) {
-            f.view.setSelectedIndex(Selector::RadioGroupNbAnneaux, bandCount - 4);
-            for (int d1 = 0; d1 < kDigitCount; ++d1) {
-                f.view.setSelectedIndex(Selector::ComboBoxChiffre1, d1);
-                for (int d2 = 0; d2 < kDigitCount; ++d2) {
-                    f.view.setSelectedIndex(Selector::ComboBoxChiffre2, d2);
-                    for (int d3 = 0; d3 < (bandCount == 5 ? kDigitCount : 1); ++d3) {
-                        f.view.setSelectedIndex(Selector::ComboBoxChiffre3, d3);
-                        for (int m = 0; m < kMultiplierCount; ++m) {
-                            f.view.setSelectedIndex(Selector::ComboBoxMultipl, m);
-                            for (int t = 0; t < kToleranceCount; ++t) {
-                                f.view.setSelectedIndex(Selector::ComboBoxTolerance, t);
-                                f.calculator.CalculValeur();
-                            }
-                        }
-                    }
-                }
-            }
-        }
-    };
+    const auto sweep = [&] { forEachBandState([&](const BandState& s) { setState(f, s); }); };
     sweep();
     if (!shows(state, f, "9990 M")) return;
     for (auto _ : state) sweep();

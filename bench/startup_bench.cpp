@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "application.h"
-#include "tform1.h"
+#include "window/application.h"
+#include "window/tform1.h"
 
 namespace barvohm {
 namespace {

@@ -14,7 +14,7 @@ constexpr int kHighestMultiplier = kMultiplierCount - 1;
 
 void Calculator::FormCreate() {
     nbAnneaux_ = 5;
-    view_.setSelectedIndex(Selector::RadioGroupNbAnneaux, 0);
+    moveRadioGroupNbAnneaux(0);
     view_.setSelectedIndex(Selector::ComboBoxChiffre1, 0);
     view_.setSelectedIndex(Selector::ComboBoxChiffre2, 0);
     view_.setSelectedIndex(Selector::ComboBoxChiffre3, 0);
@@ -40,6 +40,12 @@ void Calculator::RadioGroupNbAnneauxChange() {
     }
     nbAnneaux_ = k + 4;
     CalculValeur();
+}
+
+void Calculator::moveRadioGroupNbAnneaux(int index) {
+    if (position(Selector::RadioGroupNbAnneaux) == index) return;
+    view_.setSelectedIndex(Selector::RadioGroupNbAnneaux, index);
+    RadioGroupNbAnneauxChange();
 }
 
 double Calculator::FacteurMultipl() const {

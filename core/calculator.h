@@ -38,6 +38,9 @@ class Calculator {
 
   private:
     void CalculNormalisees();
+    // Moves the band-count radio group; a different position runs the band-count change, as a
+    // click on it would.
+    void moveRadioGroupNbAnneaux(int index);
     void applyStandardValue(Serie serie);
     int position(Selector selector) const { return view_.selectedIndex(selector); }
     std::string formatOhms(long double ohms) const;

@@ -31,8 +31,7 @@ class CalculatorView {
     virtual ~CalculatorView() = default;
 
     virtual int selectedIndex(Selector selector) const = 0;
-    // Raises no event for the band selectors. For RadioGroupNbAnneaux, a different index runs
-    // Calculator::RadioGroupNbAnneauxChange before returning; the same index raises nothing.
+    // Raises no event: the calculator runs what a change of position calls for itself.
     virtual void setSelectedIndex(Selector selector, int index) = 0;
     virtual std::string toleranceItemText(int index) const = 0;
 

@@ -58,8 +58,8 @@ void Calculator::applyStandardValue(Serie serie) {
     }
 
     // Setting the band count re-evaluates at once, which recomputes the stored value applied next.
-    if (fewDigits && nbAnneaux_ > 4) view_.setSelectedIndex(Selector::RadioGroupNbAnneaux, 0);
-    if (!fewDigits && nbAnneaux_ == 4) view_.setSelectedIndex(Selector::RadioGroupNbAnneaux, 1);
+    if (fewDigits && nbAnneaux_ > 4) moveRadioGroupNbAnneaux(0);
+    if (!fewDigits && nbAnneaux_ == 4) moveRadioGroupNbAnneaux(1);
 
     AppliquerValeur(ValE(serie));
 }

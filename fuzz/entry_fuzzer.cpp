@@ -8,13 +8,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "fake_view.h"
+#include "band_states.h"
 
 namespace {
 
 using barvohm::Caption;
 using barvohm::Selector;
 using barvohm::testing::CalculatorFixture;
+using barvohm::testing::freshCaptions;
+using barvohm::testing::stateOf;
 
 // Indexed by (byte >> 1) % 3 of the first byte, whose lowest bit picks 5 bands: a seed begins
 // with ',' or '.' for 4 bands and '-' or '/' for 5 bands with that separator.
@@ -36,17 +38,6 @@ bool withinTables(const CalculatorFixture& f) {
            within(Selector::ComboBoxMultipl, barvohm::kMultiplierCount) &&
            within(Selector::ComboBoxTolerance, barvohm::kToleranceCount) &&
            within(Selector::RadioGroupNbAnneaux, 2);
-}
-
-// The captions that a calculator which never saw the entry writes for the same bands.
-auto freshCaptions(const CalculatorFixture& f) {
-    CalculatorFixture fresh;
-    fresh.view.separator = f.view.separator;
-    fresh.setBands(f.at(Selector::RadioGroupNbAnneaux) + 4,
-                   {f.at(Selector::ComboBoxChiffre1), f.at(Selector::ComboBoxChiffre2),
-                    f.at(Selector::ComboBoxChiffre3)},
-                   f.at(Selector::ComboBoxMultipl), f.at(Selector::ComboBoxTolerance));
-    return fresh.view.captions();
 }
 
 }  // namespace
@@ -76,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (f.calculator.NbAnneaux() != f.at(Selector::RadioGroupNbAnneaux) + 4) {
         fail(text, "the band count disagrees with its selector");
     }
-    if (f.view.captions() != freshCaptions(f)) {
+    if (f.view.captions() != freshCaptions(stateOf(f), f.view.separator)) {
         fail(text, "the captions differ from a fresh evaluation of the bands");
     }
     return 0;

@@ -1,7 +1,7 @@
 // The calculator's window interface over the controls of TForm1.
 #pragma once
 
-#include "calculator_view.h"
+#include "core/calculator_view.h"
 
 class QComboBox;
 class QLabel;

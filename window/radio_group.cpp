@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace barvohm {
 
@@ -27,6 +28,7 @@ int RadioGroup::itemIndex() const {
 }
 
 void RadioGroup::setItemIndex(int index) {
+    const QSignalBlocker quiet(buttons_);
     buttons_->button(index)->setChecked(true);
 }
 

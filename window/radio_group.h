@@ -16,12 +16,12 @@ class RadioGroup : public QGroupBox {
     RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent);
 
     int itemIndex() const;
-    // Checking another item emits itemIndexChanged before returning; the checked one, nothing.
+    // Raises no signal: code that moves the group runs what the move calls for itself.
     void setItemIndex(int index);
     QRadioButton* item(int index) const;
 
   signals:
-    // The checked item changed, by the user or by code.
+    // The user checked another item.
     void itemIndexChanged();
 
   private:

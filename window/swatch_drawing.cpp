@@ -3,17 +3,11 @@
 #include <QComboBox>
 #include <QPainter>
 
-#include "band_tables.h"
-
 namespace barvohm {
 namespace {
 
 constexpr int kDigitTextX = 14;
 constexpr int kItemTextX = 3;
-
-QColor shown(ColourValue colour) {
-    return QColor(QRgb{displayedRgb(colour)});
-}
 
 void drawSwatch(QPainter& canvas, const QRect& rect, ColourValue fill, ColourValue textColour,
                 const QString& text, int textX, bool selected) {
@@ -27,6 +21,10 @@ void drawSwatch(QPainter& canvas, const QRect& rect, ColourValue fill, ColourVal
 }
 
 }  // namespace
+
+QColor shown(ColourValue colour) {
+    return QColor(QRgb{displayedRgb(colour)});
+}
 
 void ComboBoxChiffreCouleurs(QComboBox*, QPainter& canvas, int index, const QRect& rect,
                              bool selected) {

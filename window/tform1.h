@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "calculator.h"
+#include "core/calculator.h"
 #include "notification_area.h"
 #include "qt_calculator_view.h"
 

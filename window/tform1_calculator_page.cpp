@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "band_tables.h"
 #include "click_label.h"
+#include "core/band_tables.h"
 #include "entry_field.h"
 #include "fonts.h"
 #include "named.h"

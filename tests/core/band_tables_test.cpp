@@ -1,4 +1,4 @@
-#include "band_tables.h"
+#include "core/band_tables.h"
 
 #include <gtest/gtest.h>
 

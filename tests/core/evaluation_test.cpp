@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Evaluation, FourBandsIgnoreTheThirdDigit) {
     setBands(5, {4, 7, 9}, 3);
     ASSERT_EQ(text(C::LabelValeur), "4,79 K");
-    view.setSelectedIndex(S::RadioGroupNbAnneaux, 0);
+    clickBandCount(4);
     EXPECT_EQ(text(C::LabelValeur), "4,7 K");
     EXPECT_EQ(text(C::LabelCouleurs), "žlutá, fialov,  rudá, zl");
 }
@@ -101,7 +101,7 @@ TEST_P(BandCountSwitch, StepsTheMultiplierAndReArranges) {
     view.arrangements.clear();
 
     const int toCount = 9 - c.fromCount;
-    view.setSelectedIndex(S::RadioGroupNbAnneaux, toCount - 4);
+    clickBandCount(toCount);
     EXPECT_EQ(calculator.NbAnneaux(), toCount);
     EXPECT_EQ(view.arrangements, std::vector<int>{toCount});
     EXPECT_EQ(view.chiffre3Visible, toCount == 5);
@@ -127,8 +127,8 @@ TEST_F(Evaluation, SameBandCountOnlyReEvaluates) {
 
 TEST_F(Evaluation, HiddenThirdDigitKeepsItsPositionAcrossSwitches) {
     setBands(5, {4, 7, 9}, 3);
-    view.setSelectedIndex(S::RadioGroupNbAnneaux, 0);
-    view.setSelectedIndex(S::RadioGroupNbAnneaux, 1);
+    clickBandCount(4);
+    clickBandCount(5);
     EXPECT_EQ(at(S::ComboBoxChiffre3), 9);
     EXPECT_EQ(text(C::LabelValeur), "4,79 K");
 }

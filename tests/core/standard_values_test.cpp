@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/standard_series.h"
 #include "fake_view.h"
-#include "standard_series.h"
 
 namespace barvohm::testing {
 namespace {

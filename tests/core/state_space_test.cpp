@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fake_view.h"
+#include "band_states.h"
 
 namespace barvohm::testing {
 namespace {
@@ -36,35 +36,9 @@ std::string exactValueText(std::int64_t digits, int exponent) {
     return number + suffix;
 }
 
-struct BandState {
-    int bandCount;
-    int d1, d2, d3, multiplier, tolerance;
-};
-
-template <typename Visit>
-void forEachBandState(Visit visit) {
-    for (int bandCount : {4, 5}) {
-        for (int d1 = 0; d1 < kDigitCount; ++d1) {
-            for (int d2 = 0; d2 < kDigitCount; ++d2) {
-                for (int d3 = 0; d3 < (bandCount == 5 ? kDigitCount : 1); ++d3) {
-                    for (int m = 0; m < kMultiplierCount; ++m) {
-                        for (int t = 0; t < kToleranceCount; ++t) {
-                            visit(BandState{bandCount, d1, d2, d3, m, t});
-                        }
-                    }
-                }
-            }
-        }
-    }
-}
-
 std::int64_t digitsOf(const BandState& state) {
     const std::int64_t two = 10 * state.d1 + state.d2;
     return state.bandCount == 5 ? 10 * two + state.d3 : two;
-}
-
-void setState(CalculatorFixture& f, const BandState& state) {
-    f.setBands(state.bandCount, {state.d1, state.d2, state.d3}, state.multiplier, state.tolerance);
 }
 
 TEST(StateSpace, EveryBandStateShowsItsExactDecimalValue) {

@@ -123,7 +123,7 @@ TEST_P(BelowOneOhm, KeepsTheMultiplierAtItsLowestPosition) {
     const BelowOneOhmCase& c = GetParam();
     for (int bandCount : {4, 5}) {
         SCOPED_TRACE(bandCount);
-        view.setSelectedIndex(S::RadioGroupNbAnneaux, bandCount - 4);
+        clickBandCount(bandCount);
         calculator.BoutonOKClick(c.entry);
         const auto& digits = bandCount == 4 ? c.digits4 : c.digits5;
         EXPECT_EQ(at(S::ComboBoxChiffre1), digits[0]);

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "form_test.h"
-#include "radio_group.h"
+#include "window/radio_group.h"
 
 namespace barvohm {
 

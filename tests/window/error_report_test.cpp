@@ -4,8 +4,8 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "application.h"
 #include "modal_box_closer.h"
+#include "window/application.h"
 
 namespace barvohm {
 namespace {

@@ -9,7 +9,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include "radio_group.h"
+#include "window/radio_group.h"
 
 namespace barvohm {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "modal_box_closer.h"
-#include "tform1.h"
+#include "window/tform1.h"
 
 class QComboBox;
 

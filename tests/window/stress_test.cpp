@@ -13,10 +13,10 @@
 #include <QTest>
 #include <random>
 
-#include "band_tables.h"
-#include "fake_view.h"
+#include "band_states.h"
+#include "core/band_tables.h"
 #include "form_fixture.h"
-#include "radio_group.h"
+#include "window/radio_group.h"
 
 namespace barvohm {
 namespace {
@@ -102,15 +102,12 @@ Snapshot StressTest::snapshot() const {
 }
 
 QStringList StressTest::freshCaptions(const Snapshot& bands) const {
-    testing::CalculatorFixture fresh;
-    fresh.view.separator = QLocale::system().decimalPoint().toUcs4().front();
     const QList<int>& p = bands.positions;
-    fresh.setBands(p[5], {p[0], p[1], p[2]}, p[3], p[4]);
+    const char32_t separator = QLocale::system().decimalPoint().toUcs4().front();
     QStringList captions;
-    for (Caption caption : {Caption::LabelValeur, Caption::LabelTolerance, Caption::LabelCouleurs,
-                            Caption::LabelValE6, Caption::LabelValE12, Caption::LabelValE24,
-                            Caption::LabelValE48, Caption::LabelValE96}) {
-        captions << QString::fromStdString(fresh.text(caption));
+    for (const std::string& caption :
+         testing::freshCaptions({p[5], p[0], p[1], p[2], p[3], p[4]}, separator)) {
+        captions << QString::fromStdString(caption);
     }
     return captions;
 }

@@ -6,18 +6,15 @@
 #include <QImage>
 #include <QTest>
 
-#include "band_tables.h"
+#include "core/band_tables.h"
 #include "form_fixture.h"
-#include "swatch_combo_box.h"
+#include "window/swatch_combo_box.h"
+#include "window/swatch_drawing.h"
 
 namespace barvohm {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-QColor shown(ColourValue colour) {
-    return QColor(QRgb{displayedRgb(colour)});
-}
 
 struct Band {
     std::span<const ColourValue> fill;

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "form_fixture.h"
-#include "notification_area.h"
+#include "window/notification_area.h"
 
 namespace barvohm {
 namespace {

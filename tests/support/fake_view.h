@@ -1,15 +1,16 @@
-// A window double for the calculator: selector positions, captions and messages in memory, with
-// the window's event rules (a different band count runs the band-count change at once).
+// A window double for the calculator: selector positions, captions and messages in memory. Like
+// the window, it raises no event when the calculator sets a position.
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "band_tables.h"
-#include "calculator.h"
-#include "calculator_view.h"
+#include "core/band_tables.h"
+#include "core/calculator.h"
+#include "core/calculator_view.h"
 
 namespace barvohm::testing {
 
@@ -17,10 +18,7 @@ class FakeView : public CalculatorView {
   public:
     int selectedIndex(Selector selector) const override { return positions_[index(selector)]; }
     void setSelectedIndex(Selector selector, int index) override {
-        const int previous = std::exchange(positions_[this->index(selector)], index);
-        if (selector == Selector::RadioGroupNbAnneaux && index != previous && calculator) {
-            calculator->RadioGroupNbAnneauxChange();
-        }
+        positions_[this->index(selector)] = index;
     }
     std::string toleranceItemText(int index) const override {
         return std::string(ItemsToler.at(index));
@@ -37,7 +35,6 @@ class FakeView : public CalculatorView {
     const auto& positions() const { return positions_; }
     const auto& captions() const { return captions_; }
 
-    Calculator* calculator = nullptr;
     char32_t separator = U',';
     bool chiffre3Visible = true;
     std::vector<int> arrangements;
@@ -53,25 +50,34 @@ class FakeView : public CalculatorView {
 
 // A calculator in its start state over a fake window.
 struct CalculatorFixture {
-    CalculatorFixture() {
-        view.calculator = &calculator;
-        calculator.FormCreate();
-    }
+    CalculatorFixture() { calculator.FormCreate(); }
 
-    // Sets the bands as a user's choices would, then evaluates once.
-    void setBands(int bandCount, std::vector<int> digits, int multiplier, int tolerance = 1) {
+    // A click on the band-count radio group: only a different position runs the band-count
+    // change, as in the window.
+    void clickBandCount(int bandCount) {
+        if (at(Selector::RadioGroupNbAnneaux) == bandCount - 4) return;
         view.setSelectedIndex(Selector::RadioGroupNbAnneaux, bandCount - 4);
-        const Selector digitSelectors[] = {Selector::ComboBoxChiffre1, Selector::ComboBoxChiffre2,
-                                           Selector::ComboBoxChiffre3};
+        calculator.RadioGroupNbAnneauxChange();
+    }
+    // Sets the bands as a user's choices would, then evaluates once.
+    void setBands(int bandCount, std::span<const int> digits, int multiplier, int tolerance = 1) {
+        clickBandCount(bandCount);
         for (std::size_t i = 0; i < digits.size(); ++i) {
-            view.setSelectedIndex(digitSelectors[i], digits[i]);
+            view.setSelectedIndex(kDigitSelectors.at(i), digits[i]);
         }
         view.setSelectedIndex(Selector::ComboBoxMultipl, multiplier);
         view.setSelectedIndex(Selector::ComboBoxTolerance, tolerance);
         calculator.CalculValeur();
     }
+    void setBands(int bandCount, std::initializer_list<int> digits, int multiplier,
+                  int tolerance = 1) {
+        setBands(bandCount, std::span(digits.begin(), digits.size()), multiplier, tolerance);
+    }
     int at(Selector selector) const { return view.selectedIndex(selector); }
     std::string text(Caption caption) const { return view.caption(caption); }
+
+    static constexpr std::array kDigitSelectors = {
+        Selector::ComboBoxChiffre1, Selector::ComboBoxChiffre2, Selector::ComboBoxChiffre3};
 
     FakeView view;
     Calculator calculator{view};
