@@ -1,7 +1,5 @@
 #include "application.h"
 
-#include <exception>
-
 #include "messages.h"
 
 namespace barvohm {
@@ -11,15 +9,6 @@ BarvohmApplication::BarvohmApplication(int& argc, char** argv) : QApplication(ar
     setApplicationName(kApplicationTitle);
     // Ties the windows to the installed desktop entry and its icon.
     setDesktopFileName(QStringLiteral("barvohm"));
-}
-
-bool BarvohmApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        showErrorReport(activeWindow(), QString::fromUtf8(error.what()));
-        return true;
-    }
 }
 
 }  // namespace barvohm

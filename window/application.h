@@ -1,5 +1,4 @@
-// The application object: catches an error that escapes an event handler and reports it, so that
-// the program goes on with the state it had.
+// The application object, named as the desktop knows the program.
 #pragma once
 
 #include <QApplication>
@@ -9,8 +8,6 @@ namespace barvohm {
 class BarvohmApplication : public QApplication {
   public:
     BarvohmApplication(int& argc, char** argv);
-
-    bool notify(QObject* receiver, QEvent* event) override;
 };
 
 }  // namespace barvohm

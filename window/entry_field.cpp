@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "guarded.h"
+
 namespace barvohm {
 
 EntryField::EntryField(KeyPressFilter filter, QWidget* parent)
@@ -11,6 +13,10 @@ EntryField::EntryField(KeyPressFilter filter, QWidget* parent)
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event) {
+    runGuarded([&] { typeFiltered(event); });
+}
+
+void EntryField::typeFiltered(QKeyEvent* event) {
     const QString typed = event->text();
     // Editing keys carry no printable text; Ctrl with a letter is a shortcut such as Ctrl+V,
     // whatever text the platform gives it.

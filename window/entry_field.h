@@ -18,6 +18,8 @@ class EntryField : public QLineEdit {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void typeFiltered(QKeyEvent* event);
+
     KeyPressFilter filter_;
 };
 

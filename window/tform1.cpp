@@ -10,6 +10,7 @@
 #include "click_label.h"
 #include "entry_field.h"
 #include "fonts.h"
+#include "guarded.h"
 #include "radio_group.h"
 #include "swatch_combo_box.h"
 
@@ -60,17 +61,22 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
     chainTabOrder();
     connectCalculator();
     connect(BoutonQuitter, &QPushButton::clicked, this, &QWidget::close);
-    connect(BoutonReduire, &QPushButton::clicked, this, &TForm1::BoutonReduireClick);
-    connect(notificationArea_, &NotificationArea::iconMouse, this, &TForm1::MessageIcone);
-    connect(Afficher1, &QAction::triggered, this, &TForm1::Afficher);
-    connect(Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
-    connect(LabelMail, &ClickLabel::clicked, this, &TForm1::LabelMailClick);
-    connect(LabelWeb, &ClickLabel::clicked, this, &TForm1::LabelWebClick);
+    connect(BoutonReduire, &QPushButton::clicked, this, guarded([this] { BoutonReduireClick(); }));
+    connect(notificationArea_, &NotificationArea::iconMouse, this,
+            guarded([this](IconMouse mouse) { MessageIcone(mouse); }));
+    connect(Afficher1, &QAction::triggered, this, guarded([this] { Afficher(); }));
+    connect(Quitter1, &QAction::triggered, this, guarded([this] { Quitter1Click(); }));
+    connect(LabelMail, &ClickLabel::clicked, this, guarded([this] { LabelMailClick(); }));
+    connect(LabelWeb, &ClickLabel::clicked, this, guarded([this] { LabelWebClick(); }));
     for (ClickLabel* link : {LabelMail, LabelWeb}) {
-        connect(link, &ClickLabel::mouseMoved, this, [this, link] { LabelMailMouseMove(link); });
-        connect(link, &ClickLabel::mouseLeft, this, [this, link] { LabelMailMouseLeave(link); });
+        connect(link, &ClickLabel::mouseMoved, this,
+                guarded([this, link] { LabelMailMouseMove(link); }));
+        connect(link, &ClickLabel::mouseLeft, this,
+                guarded([this, link] { LabelMailMouseLeave(link); }));
     }
-    connect(qApp, &QApplication::focusChanged, this, &TForm1::focusChanged);
+    focusTracking_ = connect(
+        qApp, &QApplication::focusChanged, this,
+        guarded([this](QWidget* previous, QWidget* current) { focusChanged(previous, current); }));
     qApp->installEventFilter(this);
 
     FormCreate();
@@ -80,23 +86,28 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
 TForm1::~TForm1() {
     // The base destructor deletes the controls, and deleting the focused one moves the focus: by
     // then the handlers of this class must no longer run.
-    disconnect(qApp, &QApplication::focusChanged, this, &TForm1::focusChanged);
+    disconnect(focusTracking_);
 }
 
 void TForm1::connectCalculator() {
     for (QComboBox* band : {ComboBoxChiffre1, ComboBoxChiffre2, ComboBoxChiffre3, ComboBoxMultipl,
                             ComboBoxTolerance}) {
-        connect(band, &QComboBox::activated, this, [this] { calculator_.CalculValeur(); });
+        connect(band, &QComboBox::activated, this, guarded([this] { calculator_.CalculValeur(); }));
     }
     connect(RadioGroupNbAnneaux, &RadioGroup::itemIndexChanged, this,
-            [this] { calculator_.RadioGroupNbAnneauxChange(); });
+            guarded([this] { calculator_.RadioGroupNbAnneauxChange(); }));
     connect(BoutonOK, &QPushButton::clicked, this,
-            [this] { calculator_.BoutonOKClick(Edit1->text().toStdString()); });
-    connect(LabelValE6, &ClickLabel::clicked, this, [this] { calculator_.LabelValE6Click(); });
-    connect(LabelValE12, &ClickLabel::clicked, this, [this] { calculator_.LabelValE12Click(); });
-    connect(LabelValE24, &ClickLabel::clicked, this, [this] { calculator_.LabelValE24Click(); });
-    connect(LabelValE48, &ClickLabel::clicked, this, [this] { calculator_.LabelValE48Click(); });
-    connect(LabelValE96, &ClickLabel::clicked, this, [this] { calculator_.LabelValE96Click(); });
+            guarded([this] { calculator_.BoutonOKClick(Edit1->text().toStdString()); }));
+    const std::pair<ClickLabel*, void (Calculator::*)()> standardValues[] = {
+        {LabelValE6, &Calculator::LabelValE6Click},
+        {LabelValE12, &Calculator::LabelValE12Click},
+        {LabelValE24, &Calculator::LabelValE24Click},
+        {LabelValE48, &Calculator::LabelValE48Click},
+        {LabelValE96, &Calculator::LabelValE96Click}};
+    for (const auto& [label, click] : standardValues) {
+        connect(label, &ClickLabel::clicked, this,
+                guarded([this, click] { (calculator_.*click)(); }));
+    }
 }
 
 void TForm1::FormCreate() {
@@ -145,7 +156,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // Every key meant for a control of this window passes here first, and goes on unconsumed.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
-        FormShortCut(static_cast<const QKeyEvent&>(*event));
+        runGuarded([&] { FormShortCut(static_cast<const QKeyEvent&>(*event)); });
     }
     return false;
 }

@@ -1,6 +1,6 @@
 // The program's one window: the calculator page, the help and About pages, the hide and close
-// buttons and the notification menu. Every control is a member under its own name, which is also
-// its objectName.
+// buttons and the notification menu. Every control is a private member under its own name, which
+// is also its objectName; only the calculator's view reaches them.
 #pragma once
 
 #include <QWidget>
@@ -33,6 +33,14 @@ class TForm1 : public QWidget {
     // Without a notification area of its own choosing, the window uses the desktop's.
     explicit TForm1(NotificationArea* notificationArea = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    friend class QtCalculatorView;
 
     // Moves the band selectors and their column labels to the layout of 4 or 5 bands.
     void arrangeBands(int bandCount);
@@ -97,12 +105,6 @@ class TForm1 : public QWidget {
     QLabel* Label3;
     QLabel* Label11;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
     void createWindowControls();
     void createCalculatorPage();
     void createHelpPage();
@@ -135,6 +137,7 @@ class TForm1 : public QWidget {
     QtCalculatorView view_;
     Calculator calculator_;
     bool activated_ = false;
+    QMetaObject::Connection focusTracking_;
     NotificationArea* notificationArea_;
     std::unique_ptr<const NotifyIconRecord> IconeData;
 };

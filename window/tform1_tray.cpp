@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QMenu>
 
+#include "guarded.h"
 #include "messages.h"
 #include "notification_area.h"
 #include "tform1.h"
@@ -51,7 +52,7 @@ void TForm1::FormClose() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    FormClose();
+    runGuarded([this] { FormClose(); });
     event->accept();
     // Closing the main window ends the program, also while it is hidden, when Qt would not quit
     // by itself: it only quits when the last visible window closes.

@@ -1,29 +1,30 @@
-// The general error report: an exception that escapes an event handler is shown in a stop box
-// captioned with the application title, and the program goes on.
+// The general error report: an exception that a handler lets out stops at the handler's edge, is
+// shown in a stop box captioned with the application title, and the program goes on.
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <stdexcept>
 
 #include "modal_box_closer.h"
 #include "window/application.h"
+#include "window/guarded.h"
 
 namespace barvohm {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-const QEvent::Type kFailingEvent = static_cast<QEvent::Type>(QEvent::User + 1);
-
-// Throws the given message from its handler of kFailingEvent, and counts what it handled.
-class FailingReceiver : public QObject {
+// Its mouse handler fails after counting the press.
+class FailingWidget : public QWidget {
   public:
-    std::string message;
-    int handled = 0;
+    int presses = 0;
 
-    bool event(QEvent* event) override {
-        if (event->type() != kFailingEvent) return QObject::event(event);
-        ++handled;
-        throw std::runtime_error(message);
+  protected:
+    void mousePressEvent(QMouseEvent*) override {
+        runGuarded([this] {
+            ++presses;
+            throw std::invalid_argument("bad");
+        });
     }
 };
 
@@ -41,7 +42,8 @@ class ErrorReportTest : public QObject {
     void messageWithFullStop_data();
     void messageWithFullStop();
     void programGoesOnAfterTheReport();
-    void errorInAClickHandler();
+    void handlerTakesTheSignalsArguments();
+    void errorInAnEventOverride();
 };
 
 void ErrorReportTest::messageWithFullStop_data() {
@@ -71,10 +73,10 @@ void ErrorReportTest::messageWithFullStop_data() {
 void ErrorReportTest::messageWithFullStop() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    FailingReceiver receiver;
-    receiver.message = message.toStdString();
-    QEvent failing(kFailingEvent);
-    QCoreApplication::sendEvent(&receiver, &failing);
+    QPushButton button;
+    connect(&button, &QPushButton::clicked, &button,
+            guarded([&message] { throw std::runtime_error(message.toStdString()); }));
+    button.click();
 
     const QList<SeenBox> seen = boxes_.take();
     QCOMPARE(seen.size(), 1);
@@ -86,21 +88,12 @@ void ErrorReportTest::messageWithFullStop() {
 }
 
 void ErrorReportTest::programGoesOnAfterTheReport() {
-    FailingReceiver receiver;
-    receiver.message = "first";
-    QCoreApplication::postEvent(&receiver, new QEvent(kFailingEvent));
-    QCoreApplication::postEvent(&receiver, new QEvent(kFailingEvent));
-    QTRY_COMPARE(receiver.handled, 2);
-    QCOMPARE(boxes_.take().size(), 2);
-}
-
-void ErrorReportTest::errorInAClickHandler() {
     QPushButton button(u"Go"_s);
     int clicks = 0;
-    connect(&button, &QPushButton::clicked, &button, [&clicks] {
+    connect(&button, &QPushButton::clicked, &button, guarded([&clicks] {
         ++clicks;
         throw std::out_of_range("out of range");
-    });
+    }));
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
     QTest::mouseClick(&button, Qt::LeftButton);
@@ -109,6 +102,35 @@ void ErrorReportTest::errorInAClickHandler() {
     const QList<SeenBox> seen = boxes_.take();
     QCOMPARE(seen.size(), 2);
     QCOMPARE(seen[1].text, u"out of range."_s);
+}
+
+void ErrorReportTest::handlerTakesTheSignalsArguments() {
+    QSpinBox box;
+    QList<int> values;
+    connect(&box, &QSpinBox::valueChanged, &box, guarded([&values](int value) {
+        values << value;
+        if (value == 2) throw std::runtime_error("two");
+    }));
+    box.setValue(1);
+    box.setValue(2);
+    box.setValue(3);
+    QCOMPARE(values, (QList<int>{1, 2, 3}));
+    const QList<SeenBox> seen = boxes_.take();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].text, u"two."_s);
+}
+
+void ErrorReportTest::errorInAnEventOverride() {
+    FailingWidget widget;
+    widget.resize(40, 40);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QTest::mouseClick(&widget, Qt::LeftButton);
+    QTest::mouseClick(&widget, Qt::LeftButton);
+    QCOMPARE(widget.presses, 2);
+    const QList<SeenBox> seen = boxes_.take();
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen[0].text, u"bad."_s);
 }
 
 }  // namespace barvohm
