@@ -5,6 +5,8 @@
 #include "calculator.h"
 #include "extended_arithmetic.h"
 #include "number_reading.h"
+#include "utf8.h"
+#include "value_decomposition.h"
 
 namespace barvohm {
 namespace {
@@ -15,14 +17,9 @@ const std::string kAboveMaximum = " Maximum 99 MOhm ";
 
 constexpr long double kLowerLimit = 0.1L;
 constexpr double kUpperLimit = 99'000'000;
-constexpr double kRoundingSplit = 1000;
 
 // The smallest magnitude that rounds to infinity in double precision: DBL_MAX plus half an ulp.
 const long double kDoubleOverflow = std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 970);
-
-int digitAt(const std::string& text, std::size_t index) {
-    return text[index] - '0';
-}
 
 }  // namespace
 
@@ -75,35 +72,11 @@ void Calculator::AppliquerValeur(double ohms) {
         return;
     }
 
-    // Whole ohms above the split, thousandths at or below it; the product by 1000 is exact in
-    // extended precision, so 2,3 gives 2300 and not 2299.
-    const bool wholeOhms = ohms > kRoundingSplit;
-    const long long count = static_cast<long long>(
-        roundHalfEven(wholeOhms ? ohms : static_cast<long double>(ohms) * 1000));
-    const std::string digits = std::to_string(count) + "000";
-    int d1 = digitAt(digits, 0);
-    int d2 = digitAt(digits, 1);
-    int d3 = digitAt(digits, 2);
-
-    int multiplier = kMultiplierOne;
-    if (ohms != 0) {
-        // E is the decimal exponent of the rounded value times 100, read off the count's digits.
-        const int countDigits = static_cast<int>(std::to_string(count).size());
-        const int e = wholeOhms ? countDigits + 1 : countDigits - 2;
-        multiplier = e - nbAnneaux_ + 3;
-    }
-    if (multiplier < 0) {
-        // Below 1 ohm on 5 bands: a leading black digit keeps the multiplier at "x 0,01".
-        d3 = d2;
-        d2 = d1;
-        d1 = 0;
-        multiplier = 0;
-    }
-
-    view_.setSelectedIndex(Selector::ComboBoxChiffre1, d1);
-    view_.setSelectedIndex(Selector::ComboBoxChiffre2, d2);
-    view_.setSelectedIndex(Selector::ComboBoxChiffre3, d3);
-    view_.setSelectedIndex(Selector::ComboBoxMultipl, multiplier);
+    const BandPositions bands = decomposeValue(ohms, nbAnneaux_);
+    view_.setSelectedIndex(Selector::ComboBoxChiffre1, bands.d1);
+    view_.setSelectedIndex(Selector::ComboBoxChiffre2, bands.d2);
+    view_.setSelectedIndex(Selector::ComboBoxChiffre3, bands.d3);
+    view_.setSelectedIndex(Selector::ComboBoxMultipl, bands.multiplier);
     CalculValeur();
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "extended_arithmetic.h"
+#include "utf8.h"
 
 namespace barvohm {
 namespace {

@@ -1,6 +1,7 @@
 #include "qt_calculator_view.h"
 
 #include <QLocale>
+#include <stdexcept>
 
 #include "click_label.h"
 #include "messages.h"
@@ -48,7 +49,9 @@ void QtCalculatorView::showMessage(const std::string& text) {
 }
 
 char32_t QtCalculatorView::decimalSeparator() const {
-    return QLocale::system().decimalPoint().toUcs4().front();
+    const QList<uint> separator = QLocale::system().decimalPoint().toUcs4();
+    if (separator.isEmpty()) throw std::runtime_error("the locale names no decimal separator");
+    return separator.front();
 }
 
 QComboBox* QtCalculatorView::bandSelector(Selector selector) const {

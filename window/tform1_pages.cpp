@@ -15,9 +15,10 @@
 namespace barvohm {
 namespace {
 
+// The texts are built into the program: one that is missing is a build fault, not a user's.
 QByteArray resource(const QString& path) {
     QFile file(path);
-    file.open(QIODevice::ReadOnly);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("no resource %s", qPrintable(path));
     return file.readAll();
 }
 
@@ -42,10 +43,14 @@ void TForm1::fillHelpAndAboutTexts() {
     tooltipColours.setColor(QPalette::Text, tooltipColours.color(QPalette::ToolTipText));
     MemoAide->setPalette(tooltipColours);
 
-    const QJsonObject about =
-        QJsonDocument::fromJson(resource(QStringLiteral(":/texts/a_propos.json"))).object();
+    const QJsonDocument aboutTexts =
+        QJsonDocument::fromJson(resource(QStringLiteral(":/texts/a_propos.json")));
+    if (!aboutTexts.isObject()) qFatal("the About texts are not a JSON object");
+    const QJsonObject about = aboutTexts.object();
     for (auto text = about.begin(); text != about.end(); ++text) {
-        TabSheetAPropos->findChild<QLabel*>(text.key())->setText(text.value().toString());
+        auto* label = TabSheetAPropos->findChild<QLabel*>(text.key());
+        if (label == nullptr) qFatal("the About page has no label %s", qPrintable(text.key()));
+        label->setText(text.value().toString());
     }
     QFont title = msSansSerif(16);
     title.setBold(true);

@@ -119,10 +119,12 @@ INSTANTIATE_TEST_SUITE_P(Switches, BandCountSwitch,
 TEST_F(Evaluation, SameBandCountOnlyReEvaluates) {
     setBands(4, {4, 7}, 4);
     view.arrangements.clear();
+    view.setSelectedIndex(S::ComboBoxChiffre1, 1);
     calculator.RadioGroupNbAnneauxChange();
     EXPECT_TRUE(view.arrangements.empty());
     EXPECT_EQ(at(S::ComboBoxMultipl), 4);
     EXPECT_EQ(calculator.NbAnneaux(), 4);
+    EXPECT_EQ(text(C::LabelValeur), "1,7 K");
 }
 
 TEST_F(Evaluation, HiddenThirdDigitKeepsItsPositionAcrossSwitches) {

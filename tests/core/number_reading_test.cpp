@@ -59,6 +59,8 @@ TEST(NumberReading, ExponentStopsAt500) {
     EXPECT_TRUE(near(readNumber("1E0500", ","), 1e500L));
     EXPECT_TRUE(near(readNumber("2,5E4931", ","), 2.5e4931L));
     EXPECT_FALSE(readNumber("1E5000", ","));
+    // Read whole, the exponent would underflow the number quietly to 0.
+    EXPECT_FALSE(readNumber("1E-5000", ","));
 }
 
 TEST(NumberReading, OnlyTheGivenSeparatorIsADecimalMark) {

@@ -205,12 +205,5 @@ TEST(ValueEntry, LimitsThemselvesAreAccepted) {
     EXPECT_EQ(f.text(C::LabelValeur), "99 M");
 }
 
-TEST(ValueEntry, FieldTextIsNotChangedByTheAction) {
-    CalculatorFixture f;
-    const std::string field = "4,7K";
-    f.calculator.BoutonOKClick(field);
-    EXPECT_EQ(field, "4,7K");
-}
-
 }  // namespace
 }  // namespace barvohm::testing

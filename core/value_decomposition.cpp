@@ -1,0 +1,43 @@
+#include "value_decomposition.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "band_tables.h"
+#include "extended_arithmetic.h"
+
+namespace barvohm {
+namespace {
+
+constexpr double kRoundingSplit = 1000;
+
+int digitAt(const std::string& text, std::size_t index) {
+    return text[index] - '0';
+}
+
+}  // namespace
+
+BandPositions decomposeValue(double ohms, int bandCount) {
+    if (!(ohms >= 0)) throw std::domain_error("a negative value has no bands");
+
+    // Whole ohms above the split, thousandths at or below it; the product by 1000 is exact in
+    // extended precision, so 2,3 gives 2300 and not 2299.
+    const bool wholeOhms = ohms > kRoundingSplit;
+    const long long count = static_cast<long long>(
+        roundHalfEven(wholeOhms ? ohms : static_cast<long double>(ohms) * 1000));
+    const std::string digits = std::to_string(count) + "000";
+    BandPositions bands{digitAt(digits, 0), digitAt(digits, 1), digitAt(digits, 2), kMultiplierOne};
+    if (ohms != 0) {
+        // E is the decimal exponent of the rounded value times 100, read off the count's digits.
+        const int countDigits = static_cast<int>(std::to_string(count).size());
+        const int e = wholeOhms ? countDigits + 1 : countDigits - 2;
+        bands.multiplier = e - bandCount + 3;
+    }
+    if (bands.multiplier < 0) {
+        // Below 1 ohm on 5 bands: a leading black digit keeps the multiplier at "x 0,01".
+        bands = {0, bands.d1, bands.d2, 0};
+    }
+    return bands;
+}
+
+}  // namespace barvohm
