@@ -1,12 +1,8 @@
 #include "notification_area.h"
 
-#include <QSystemTrayIcon>
-
 namespace barvohm {
-namespace {
 
-// Qt reports a right press as a context request and a double-click of the left button only.
-IconMouse mouseOf(QSystemTrayIcon::ActivationReason reason) {
+IconMouse iconMouseOf(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
         case QSystemTrayIcon::DoubleClick:
             return IconMouse::LeftDoubleClick;
@@ -16,8 +12,6 @@ IconMouse mouseOf(QSystemTrayIcon::ActivationReason reason) {
             return IconMouse::Other;
     }
 }
-
-}  // namespace
 
 SystemNotificationArea::SystemNotificationArea(QObject* parent) : NotificationArea(parent) {}
 
@@ -29,9 +23,10 @@ void SystemNotificationArea::add(const NotifyIconRecord& record) {
     // Made on first use, as it may reach for the desktop's session bus: the start stays quick.
     if (icon_ == nullptr) {
         icon_ = new QSystemTrayIcon(this);
-        connect(
-            icon_, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) { emit iconMouse(mouseOf(reason)); });
+        connect(icon_, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason reason) {
+                    emit iconMouse(iconMouseOf(reason));
+                });
     }
     // The program has one icon; its id only names it.
     icon_->setIcon(record.icon);

@@ -5,8 +5,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QString>
-
-class QSystemTrayIcon;
+#include <QSystemTrayIcon>
 
 namespace barvohm {
 
@@ -19,6 +18,10 @@ struct NotifyIconRecord {
 
 // The mouse on the icon, as the window's handler tells the cases apart.
 enum class IconMouse { LeftDoubleClick, RightDoubleClick, RightButtonDown, Other };
+
+// What Qt reports of the mouse on a system tray icon: a right press as a context request, and a
+// double-click of the left button only. A single click is no double-click.
+IconMouse iconMouseOf(QSystemTrayIcon::ActivationReason reason);
 
 class NotificationArea : public QObject {
     Q_OBJECT

@@ -93,6 +93,7 @@ class SwatchTest : public QObject {
     void closedField();
     void closedFieldWithFocusIsBold();
     void closedFieldWithoutSelection();
+    void focusShowsOnlyInsideTheField();
     void boldLabelFitsInClosedField_data();
     void boldLabelFitsInClosedField();
     void openList_data();
@@ -166,6 +167,28 @@ void SwatchTest::closedFieldWithoutSelection() {
     const QRect field = combo->selectionField();
     QCOMPARE(countOf(image, field, combo->palette().color(QPalette::Base)),
              field.width() * field.height());
+}
+
+// The style's own focus highlight around the box would double the dotted frame in the field.
+void SwatchTest::focusShowsOnlyInsideTheField() {
+    SwatchComboBox* combo = selector(u"ComboBoxChiffre1"_s);
+    const QImage unfocused = combo->grab().toImage();
+    // Reached by Tab, as styles draw their focus highlight only for keyboard users.
+    for (int presses = 0; presses < 20 && !combo->hasFocus(); ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QVERIFY(combo->hasFocus());
+    const QImage focused = combo->grab().toImage();
+
+    QCOMPARE(focused.size(), unfocused.size());
+    const QRect field = combo->selectionField();
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (!field.contains(x, y) && focused.pixel(x, y) != unfocused.pixel(x, y)) ++changed;
+        }
+    }
+    QCOMPARE(changed, 0);
 }
 
 void SwatchTest::boldLabelFitsInClosedField_data() {

@@ -176,7 +176,26 @@ class TrayTest : public QObject {
         QCOMPARE(area_->removals, 1);
         QVERIFY(!area_->shown);
     }
+
+    void systemTrayReportsAsTheWindowTellsThem_data();
+    void systemTrayReportsAsTheWindowTellsThem();
 };
+
+void TrayTest::systemTrayReportsAsTheWindowTellsThem_data() {
+    QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
+    QTest::addColumn<IconMouse>("mouse");
+    QTest::newRow("double click") << QSystemTrayIcon::DoubleClick << IconMouse::LeftDoubleClick;
+    QTest::newRow("single click") << QSystemTrayIcon::Trigger << IconMouse::Other;
+    QTest::newRow("right press") << QSystemTrayIcon::Context << IconMouse::RightButtonDown;
+    QTest::newRow("middle click") << QSystemTrayIcon::MiddleClick << IconMouse::Other;
+    QTest::newRow("unknown") << QSystemTrayIcon::Unknown << IconMouse::Other;
+}
+
+void TrayTest::systemTrayReportsAsTheWindowTellsThem() {
+    QFETCH(QSystemTrayIcon::ActivationReason, reason);
+    QFETCH(IconMouse, mouse);
+    QCOMPARE(iconMouseOf(reason), mouse);
+}
 
 }  // namespace barvohm
 
