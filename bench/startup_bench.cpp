@@ -1,7 +1,9 @@
-// Start-up to first paint: the program's window against a bare QWidget of the same size, on the
-// platform that QT_QPA_PLATFORM names, with a bare window showing one label for reference. Each
-// start is a process of its own, so that times and peak memory do not mix; run without
-// arguments, it starts each in turn and prints their medians, the ratios and the targets.
+// Start-up to first paint: the program's window against the floor window (the same kinds of
+// controls with no logic), on the platform that QT_QPA_PLATFORM names, with a bare QWidget and a
+// bare window showing one label for reference. Each start is a process of its own, so that times
+// and peak memory do not mix; run without arguments, it starts each in turn and prints their
+// medians, the ratios and the targets. "startup_bench KIND 0" is one start that ends at its first
+// paint, which an instruction counter can run.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -11,9 +13,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "floor_window.h"
 #include "window/application.h"
 #include "window/tform1.h"
 
@@ -22,8 +26,8 @@ namespace {
 
 constexpr int kRuns = 15;
 constexpr QSize kFormSize(403, 338);
-constexpr double kTimeTarget = 1.3;
-constexpr double kMemoryTarget = 1.2;
+constexpr double kTimeTarget = 1.05;
+constexpr double kMemoryTarget = 1.03;
 
 // The same clock in every process, so that a start can be timed from its parent's spawn.
 qint64 monotonicNanoseconds() {
@@ -32,31 +36,39 @@ qint64 monotonicNanoseconds() {
         .count();
 }
 
-// Quits the event loop once the first paint of the watched window and everything queued with it
-// (its children's paints and the flush to the screen) are done.
+// Once the first paint of the watched window and everything queued with it (its children's paints
+// and the flush to the screen) are done, prints the nanoseconds since the spawn and the peak
+// resident memory in KiB, and ends the process there: what comes after is no part of the start.
 class FirstPaint : public QObject {
   public:
-    qint64 paintedAt = 0;
+    explicit FirstPaint(qint64 spawnedAt) : spawnedAt_(spawnedAt) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && paintedAt == 0) {
-            paintedAt = -1;
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
             QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    paintedAt = monotonicNanoseconds();
-                    QCoreApplication::quit();
-                },
-                Qt::QueuedConnection);
+                this, [this] { report(monotonicNanoseconds()); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
+
+  private:
+    void report(qint64 paintedAt) const {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("%lld %ld\n", static_cast<long long>(paintedAt - spawnedAt_), usage.ru_maxrss);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+
+    qint64 spawnedAt_;
+    bool seen_ = false;
 };
 
-enum class Kind { Bare, Labelled, Form };
-constexpr const char* kKindNames[] = {"bare", "labelled", "form"};
-constexpr const char* kKindTitles[] = {"bare QWidget", "with a QLabel", "TForm1"};
+enum class Kind { Bare, Labelled, Floor, Form };
+constexpr const char* kKindNames[] = {"bare", "labelled", "floor", "form"};
+constexpr const char* kKindTitles[] = {"bare QWidget", "with a QLabel", "floor window", "TForm1"};
 
 // The bare window with one line of text: what any window that shows text pays for its fonts.
 std::unique_ptr<QWidget> labelledWidget() {
@@ -66,38 +78,39 @@ std::unique_ptr<QWidget> labelledWidget() {
     return window;
 }
 
-// One start, in this process: prints the nanoseconds from the spawn to the first paint and the
-// peak resident memory in KiB.
+// One start, in this process; ends it at the first paint.
 int startOnce(Kind kind, qint64 spawnedAt, int& argc, char** argv) {
     const bool form = kind == Kind::Form;
     std::unique_ptr<QApplication> application =
         form ? std::make_unique<BarvohmApplication>(argc, argv)
              : std::make_unique<QApplication>(argc, argv);
     std::unique_ptr<QWidget> window;
-    if (form) {
-        window = std::make_unique<TForm1>();
-    } else {
-        window = kind == Kind::Labelled ? labelledWidget() : std::make_unique<QWidget>();
-        window->resize(kFormSize);
+    switch (kind) {
+        case Kind::Form:
+            window = std::make_unique<TForm1>();
+            break;
+        case Kind::Floor:
+            window = floorWindow();
+            break;
+        case Kind::Labelled:
+            window = labelledWidget();
+            break;
+        case Kind::Bare:
+            window = std::make_unique<QWidget>();
+            break;
     }
+    if (kind != Kind::Form && kind != Kind::Floor) window->resize(kFormSize);
     if (window->size() != kFormSize) {
         std::fprintf(stderr, "the window is %dx%d, not the size the bare one gets\n",
                      window->width(), window->height());
         return 1;
     }
-    FirstPaint firstPaint;
+    FirstPaint firstPaint(spawnedAt);
     window->installEventFilter(&firstPaint);
     window->show();
     application->exec();
-    if (firstPaint.paintedAt <= 0) {
-        std::fprintf(stderr, "the window was never painted\n");
-        return 1;
-    }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%lld %ld\n", static_cast<long long>(firstPaint.paintedAt - spawnedAt),
-                usage.ru_maxrss);
-    return 0;
+    std::fprintf(stderr, "the window was never painted\n");
+    return 1;
 }
 
 struct Figures {
@@ -132,7 +145,7 @@ bool runOnce(Kind kind, Figures& figures) {
 
 int compare(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    constexpr Kind kKinds[] = {Kind::Bare, Kind::Labelled, Kind::Form};
+    constexpr Kind kKinds[] = {Kind::Bare, Kind::Labelled, Kind::Floor, Kind::Form};
     Figures figures[std::size(kKinds)];
     // Interleaved, so that a change in the machine's load reaches all alike.
     for (int run = 0; run < kRuns; ++run) {
@@ -155,16 +168,13 @@ int compare(int argc, char** argv) {
         memory[k] = median(figures[k].mebibytes);
         std::printf("%-24s %10.1f %18.1f\n", kKindTitles[k], time[k], memory[k]);
     }
-    const int bare = static_cast<int>(Kind::Bare);
-    const int labelled = static_cast<int>(Kind::Labelled);
+    const int floor = static_cast<int>(Kind::Floor);
     const int form = static_cast<int>(Kind::Form);
-    const double timeRatio = time[form] / time[bare];
-    const double memoryRatio = memory[form] / memory[bare];
-    std::printf("%-24s %10.2f %18.2f\n", "TForm1 / bare", timeRatio, memoryRatio);
+    const double timeRatio = time[form] / time[floor];
+    const double memoryRatio = memory[form] / memory[floor];
+    std::printf("%-24s %10.2f %18.2f\n", "TForm1 / floor window", timeRatio, memoryRatio);
     std::printf("%-24s %10.2f %18.2f  %s\n", "target", kTimeTarget, kMemoryTarget,
                 timeRatio <= kTimeTarget && memoryRatio <= kMemoryTarget ? "met" : "MISSED");
-    std::printf("%-24s %10.2f %18.2f\n", "TForm1 / with a QLabel", time[form] / time[labelled],
-                memory[form] / memory[labelled]);
     return 0;
 }
 
@@ -174,7 +184,7 @@ int compare(int argc, char** argv) {
 int main(int argc, char** argv) {
     using barvohm::Kind;
     if (argc == 3) {
-        for (Kind kind : {Kind::Bare, Kind::Labelled, Kind::Form}) {
+        for (Kind kind : {Kind::Bare, Kind::Labelled, Kind::Floor, Kind::Form}) {
             if (qstrcmp(argv[1], barvohm::kKindNames[static_cast<int>(kind)]) == 0) {
                 int childArgc = 1;
                 return barvohm::startOnce(kind, QByteArray(argv[2]).toLongLong(), childArgc, argv);
