@@ -1,5 +1,9 @@
 #include "calculator.h"
 
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
 #include "band_tables.h"
 #include "extended_arithmetic.h"
 #include "value_format.h"
@@ -49,7 +53,7 @@ void Calculator::moveRadioGroupNbAnneaux(int index) {
 }
 
 double Calculator::FacteurMultipl() const {
-    return static_cast<double>(powerOfTen(position(Selector::ComboBoxMultipl) - kMultiplierOne));
+    return static_cast<double>(powerOfTen(multiplierExponent()));
 }
 
 void Calculator::CalculValeur() {
@@ -59,25 +63,40 @@ void Calculator::CalculValeur() {
     const int m = position(Selector::ComboBoxMultipl);
     const int t = position(Selector::ComboBoxTolerance);
 
-    long double v = 10 * d1 + d2;
-    if (nbAnneaux_ > 4) v = d3 + 10 * v;
-    valeur_ = v * FacteurMultipl();
+    int digits = 10 * d1 + d2;
+    if (nbAnneaux_ > 4) digits = d3 + 10 * digits;
+    valeur_ = digits * static_cast<long double>(FacteurMultipl());
 
-    view_.setCaption(Caption::LabelValeur, formatOhms(valeur_));
+    view_.setCaption(Caption::LabelValeur, valueText(digits, multiplierExponent()).view());
     view_.setCaption(Caption::LabelTolerance, view_.toleranceItemText(t));
     CalculNormalisees();
 
-    std::string description(NomChiffre[d1]);
-    const auto join = [&description](std::string_view name) { (description += ", ") += name; };
+    // Written in place, as it is on every evaluation: the names take fewer than a hundred bytes.
+    std::array<char, 128> description;
+    std::size_t length = 0;
+    const auto add = [&](std::string_view text) {
+        if (length + text.size() > description.size()) throw std::length_error("colour names");
+        text.copy(description.data() + length, text.size());
+        length += text.size();
+    };
+    const auto join = [&](std::string_view name) {
+        add(", ");
+        add(name);
+    };
+    add(NomChiffre[d1]);
     join(NomChiffre[d2]);
     if (nbAnneaux_ > 4) join(NomChiffre[d3]);
     join(NomMultipl[m]);
     join(NomToler[t]);
-    view_.setCaption(Caption::LabelCouleurs, description);
+    view_.setCaption(Caption::LabelCouleurs, {description.data(), length});
 }
 
-std::string Calculator::formatOhms(long double ohms) const {
-    return FormatValeur(ohms, view_.decimalSeparator());
+int Calculator::multiplierExponent() const {
+    return position(Selector::ComboBoxMultipl) - kMultiplierOne;
+}
+
+ValueText Calculator::valueText(int digits, int exponent) const {
+    return exactValueText(digits, exponent, view_.decimalSeparator());
 }
 
 }  // namespace barvohm

@@ -7,6 +7,7 @@
 
 #include "calculator_view.h"
 #include "standard_series.h"
+#include "value_format.h"
 
 namespace barvohm {
 
@@ -43,7 +44,10 @@ class Calculator {
     void moveRadioGroupNbAnneaux(int index);
     void applyStandardValue(Serie serie);
     int position(Selector selector) const { return view_.selectedIndex(selector); }
-    std::string formatOhms(long double ohms) const;
+    // The power of ten of the multiplier band.
+    int multiplierExponent() const;
+    // The value text of digits x 10^exponent ohms, as FormatValeur writes it.
+    ValueText valueText(int digits, int exponent) const;
 
     CalculatorView& view_;
     int nbAnneaux_ = 5;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace barvohm {
 
@@ -35,7 +36,7 @@ class CalculatorView {
     virtual void setSelectedIndex(Selector selector, int index) = 0;
     virtual std::string toleranceItemText(int index) const = 0;
 
-    virtual void setCaption(Caption caption, const std::string& text) = 0;
+    virtual void setCaption(Caption caption, std::string_view text) = 0;
     virtual void setChiffre3Visible(bool visible) = 0;
     // Moves the selectors and their column labels to the layout of 4 or 5 bands.
     virtual void arrangeBands(int bandCount) = 0;

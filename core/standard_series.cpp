@@ -47,12 +47,18 @@ std::span<const int> serieTable(Serie serie) {
     return {};
 }
 
-int nearestEntry(std::span<const int> table, int digits) {
-    // The first entry not below the digits; the closing 1000 exceeds every normalised value, so
-    // there always is one.
-    const auto upper = std::lower_bound(table.begin(), table.end(), digits);
-    if (upper != table.begin() && digits - upper[-1] < *upper - digits) return upper[-1];
-    return *upper;
+int nearestEntry(Serie serie, int digits) {
+    static constexpr auto kNearest = [] {
+        constexpr std::span<const int> kTables[kSerieCount] = {kE6, kE12, kE24, kE48, kE96};
+        std::array<std::array<short, 900>, kSerieCount> nearest{};
+        for (int serie = 0; serie < kSerieCount; ++serie) {
+            for (int d = 100; d < 1000; ++d) {
+                nearest[serie][d - 100] = static_cast<short>(nearestEntry(kTables[serie], d));
+            }
+        }
+        return nearest;
+    }();
+    return kNearest[static_cast<int>(serie)][digits - 100];
 }
 
 }  // namespace barvohm

@@ -2,6 +2,7 @@
 // 1000 (the next decade's first value), and the search for the nearest member.
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 namespace barvohm {
@@ -18,6 +19,15 @@ extern const std::span<const int> SerieE96;
 std::span<const int> serieTable(Serie serie);
 
 // The entry nearest to a normalised digit value (100 to 999); at equal distances the upper one.
-int nearestEntry(std::span<const int> table, int digits);
+constexpr int nearestEntry(std::span<const int> table, int digits) {
+    // The first entry not below the digits; the closing 1000 exceeds every normalised value, so
+    // there always is one.
+    const auto upper = std::lower_bound(table.begin(), table.end(), digits);
+    if (upper != table.begin() && digits - upper[-1] < *upper - digits) return upper[-1];
+    return *upper;
+}
+
+// The same, looked up in a table worked out once for each series.
+int nearestEntry(Serie serie, int digits);
 
 }  // namespace barvohm

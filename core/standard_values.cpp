@@ -34,14 +34,16 @@ void Calculator::CalculNormalisees() {
     if (nbAnneaux_ == 4) ++s;
 
     const long double factor = FacteurMultipl();
-    std::string text;
+    ValueText text;
     for (int serie = 0; serie < kSerieCount; ++serie) {
-        const int entry = nearestEntry(serieTable(static_cast<Serie>(serie)), a);
+        const int entry = nearestEntry(static_cast<Serie>(serie), a);
         const double value = static_cast<double>(factor * entry / powerOfTen(s));
         // Neighbouring series often agree: their text is made once.
-        if (serie == 0 || value != standardValues_[serie - 1]) text = formatOhms(value);
+        if (serie == 0 || value != standardValues_[serie - 1]) {
+            text = valueText(entry, multiplierExponent() - s);
+        }
         standardValues_[serie] = value;
-        view_.setCaption(kSerieCaption[serie], text);
+        view_.setCaption(kSerieCaption[serie], text.view());
     }
 }
 

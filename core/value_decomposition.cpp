@@ -1,7 +1,6 @@
 #include "value_decomposition.h"
 
 #include <stdexcept>
-#include <string>
 
 #include "band_tables.h"
 #include "extended_arithmetic.h"
@@ -10,10 +9,6 @@ namespace barvohm {
 namespace {
 
 constexpr double kRoundingSplit = 1000;
-
-int digitAt(const std::string& text, std::size_t index) {
-    return text[index] - '0';
-}
 
 }  // namespace
 
@@ -25,11 +20,16 @@ BandPositions decomposeValue(double ohms, int bandCount) {
     const bool wholeOhms = ohms > kRoundingSplit;
     const long long count = static_cast<long long>(
         roundHalfEven(wholeOhms ? ohms : static_cast<long double>(ohms) * 1000));
-    const std::string digits = std::to_string(count) + "000";
-    BandPositions bands{digitAt(digits, 0), digitAt(digits, 1), digitAt(digits, 2), kMultiplierOne};
+    // The count's first three digits, zeros standing in for those it lacks.
+    int countDigits = 1;
+    for (long long rest = count; rest >= 10; rest /= 10) ++countDigits;
+    long long leading = count;
+    for (int digit = countDigits; digit > 3; --digit) leading /= 10;
+    for (int digit = countDigits; digit < 3; ++digit) leading *= 10;
+    const int lead = static_cast<int>(leading);
+    BandPositions bands{lead / 100, lead / 10 % 10, lead % 10, kMultiplierOne};
     if (ohms != 0) {
         // E is the decimal exponent of the rounded value times 100, read off the count's digits.
-        const int countDigits = static_cast<int>(std::to_string(count).size());
         const int e = wholeOhms ? countDigits + 1 : countDigits - 2;
         bands.multiplier = e - bandCount + 3;
     }

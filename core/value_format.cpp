@@ -1,8 +1,10 @@
 #include "value_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "extended_arithmetic.h"
@@ -22,6 +24,51 @@ std::uint64_t eighteenDigits(long double magnitude, int e) {
     const long double scaled =
         shift >= 0 ? magnitude * powerOfTen(shift) : magnitude / powerOfTen(-shift);
     return static_cast<std::uint64_t>(roundHalfEven(scaled));
+}
+
+char* put(char* out, std::string_view part) {
+    for (char character : part) *out++ = character;
+    return out;
+}
+
+char* putSeparator(char* out, char32_t decimalSeparator) {
+    if (decimalSeparator < 0x80) {
+        *out++ = static_cast<char>(decimalSeparator);
+        return out;
+    }
+    return put(out, utf8(decimalSeparator));
+}
+
+// Writes 0.d1d2...dn x 10^exponent (digits without trailing zeros) in the general format,
+// followed by the unit: fixed notation for exponents from -3 to 15, scientific otherwise.
+char* putDecimal(char* out, bool negative, std::string_view digits, int exponent,
+                 char32_t decimalSeparator, std::string_view unit = {}) {
+    const int n = static_cast<int>(digits.size());
+    if (negative) *out++ = '-';
+    if (exponent >= -3 && exponent <= 15) {
+        if (exponent >= 1) {
+            out = put(out, digits.substr(0, static_cast<std::size_t>(std::min(n, exponent))));
+            for (int zero = n; zero < exponent; ++zero) *out++ = '0';
+            if (n > exponent) {
+                out = putSeparator(out, decimalSeparator);
+                out = put(out, digits.substr(static_cast<std::size_t>(exponent)));
+            }
+        } else {
+            *out++ = '0';
+            out = putSeparator(out, decimalSeparator);
+            for (int zero = exponent; zero < 0; ++zero) *out++ = '0';
+            out = put(out, digits);
+        }
+    } else {
+        *out++ = digits.front();
+        if (n > 1) {
+            out = putSeparator(out, decimalSeparator);
+            out = put(out, digits.substr(1));
+        }
+        *out++ = 'E';
+        out = std::to_chars(out, out + 8, exponent - 1).ptr;
+    }
+    return put(out, unit);
 }
 
 }  // namespace
@@ -50,30 +97,37 @@ std::string numberText(long double value, char32_t decimalSeparator) {
     char buffer[24];
     const std::string_view digits(buffer,
                                   std::to_chars(buffer, buffer + sizeof buffer, digits15).ptr);
-    const int n = static_cast<int>(digits.size());
-    const std::string separator = utf8(decimalSeparator);
-
-    std::string text = value < 0 ? "-" : "";
-    if (exponent >= -3 && exponent <= 15) {
-        if (exponent >= 1) {
-            text += digits.substr(0, exponent);
-            if (n < exponent) text.append(exponent - n, '0');
-            if (n > exponent) (text += separator) += digits.substr(exponent);
-        } else {
-            ((text += '0') += separator).append(-exponent, '0') += digits;
-        }
-    } else {
-        text += digits.front();
-        if (n > 1) (text += separator) += digits.substr(1);
-        (text += 'E') += std::to_string(exponent - 1);
-    }
-    return text;
+    char text[ValueText::kCapacity];
+    return std::string(text, putDecimal(text, value < 0, digits, exponent, decimalSeparator));
 }
 
 std::string FormatValeur(long double ohms, char32_t decimalSeparator) {
     if (ohms >= 1'000'000) return numberText(ohms / 1'000'000, decimalSeparator) + " M";
     if (ohms >= 1'000) return numberText(ohms / 1'000, decimalSeparator) + " K";
     return numberText(ohms, decimalSeparator);
+}
+
+ValueText exactValueText(std::int64_t digits, int exponent, char32_t decimalSeparator) {
+    if (digits == 0) return ValueText::written([](char* out) { return put(out, "0"); });
+    // The digits from the last, the trailing zeros moved into the exponent.
+    char buffer[20];
+    char* const end = std::end(buffer);
+    char* first = end;
+    for (; digits % 10 == 0; digits /= 10) ++exponent;
+    for (; digits != 0; digits /= 10) *--first = static_cast<char>('0' + digits % 10);
+    const std::string_view text(first, static_cast<std::size_t>(end - first));
+    // The value is 0.d1d2...dn x 10^leading: at least a million from 7 on, a thousand from 4.
+    int leading = static_cast<int>(text.size()) + exponent;
+    std::string_view unit;
+    if (leading >= 7) {
+        leading -= 6;
+        unit = " M";
+    } else if (leading >= 4) {
+        leading -= 3;
+        unit = " K";
+    }
+    return ValueText::written(
+        [&](char* out) { return putDecimal(out, false, text, leading, decimalSeparator, unit); });
 }
 
 }  // namespace barvohm

@@ -29,9 +29,9 @@ std::string QtCalculatorView::toleranceItemText(int index) const {
     return form_.ComboBoxTolerance->itemText(index).toStdString();
 }
 
-void QtCalculatorView::setCaption(Caption caption, const std::string& text) {
+void QtCalculatorView::setCaption(Caption caption, std::string_view text) {
     QLabel* target = label(caption);
-    target->setText(QString::fromStdString(text));
+    target->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     // Every result label but the colour description is sized to its text.
     if (caption != Caption::LabelCouleurs) target->adjustSize();
 }

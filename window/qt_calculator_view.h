@@ -17,7 +17,7 @@ class QtCalculatorView : public CalculatorView {
     int selectedIndex(Selector selector) const override;
     void setSelectedIndex(Selector selector, int index) override;
     std::string toleranceItemText(int index) const override;
-    void setCaption(Caption caption, const std::string& text) override;
+    void setCaption(Caption caption, std::string_view text) override;
     void setChiffre3Visible(bool visible) override;
     void arrangeBands(int bandCount) override;
     void showMessage(const std::string& text) override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "band_states.h"
+#include "core/value_format.h"
 
 namespace barvohm::testing {
 namespace {
@@ -65,6 +66,31 @@ TEST(StateSpace, EveryBandStateShowsItsExactDecimalValue) {
         }
     });
     EXPECT_TRUE(f.view.messages.empty());
+}
+
+// The captions are worked out from the integers of the bands; the general format of the stored
+// values must give the very same bytes.
+TEST(StateSpace, TextsAreThoseOfTheGeneralFormatForTheStoredValues) {
+    CalculatorFixture f;
+    int failures = 0;
+    const auto expectText = [&](C caption, long double value) {
+        const std::string expected = FormatValeur(value, f.view.separator);
+        if (f.text(caption) != expected && ++failures <= 10) {
+            ADD_FAILURE() << "caption " << static_cast<int>(caption) << " shows " << f.text(caption)
+                          << " for " << expected;
+        }
+    };
+    forEachBandState([&](const BandState& state) {
+        if (state.tolerance != 0) return;  // the tolerance plays no part in the values
+        setState(f, state);
+        expectText(C::LabelValeur, f.calculator.Valeur());
+        if (f.calculator.Valeur() == 0) return;  // the standard values then show "0"
+        expectText(C::LabelValE6, f.calculator.ValE(Serie::E6));
+        expectText(C::LabelValE12, f.calculator.ValE(Serie::E12));
+        expectText(C::LabelValE24, f.calculator.ValE(Serie::E24));
+        expectText(C::LabelValE48, f.calculator.ValE(Serie::E48));
+        expectText(C::LabelValE96, f.calculator.ValE(Serie::E96));
+    });
 }
 
 TEST(StateSpace, ValueTextsTypedBackGiveTheSameValue) {

@@ -23,7 +23,7 @@ class FakeView : public CalculatorView {
     std::string toleranceItemText(int index) const override {
         return std::string(ItemsToler.at(index));
     }
-    void setCaption(Caption caption, const std::string& text) override {
+    void setCaption(Caption caption, std::string_view text) override {
         captions_[index(caption)] = text;
     }
     void setChiffre3Visible(bool visible) override { chiffre3Visible = visible; }
