@@ -1,11 +1,17 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
+
 namespace barvohm {
 namespace {
 
-QFont fontWithStandIn(const QString& family, int pixelSize) {
-    // Idempotent: the table keeps each stand-in once.
-    QFont::insertSubstitution(family, QStringLiteral("DejaVu Sans"));
+// A family that is not installed is asked for as its stand-in straight away: asked for by its own
+// name, Qt would search fontconfig's fallbacks for it again for every size and style.
+QString installedOrStandIn(const QString& family) {
+    return QFontDatabase::hasFamily(family) ? family : QStringLiteral("DejaVu Sans");
+}
+
+QFont sized(const QString& family, int pixelSize) {
     QFont font(family);
     font.setPixelSize(pixelSize);
     return font;
@@ -14,11 +20,13 @@ QFont fontWithStandIn(const QString& family, int pixelSize) {
 }  // namespace
 
 QFont verdana(int pixelSize) {
-    return fontWithStandIn(QStringLiteral("Verdana"), pixelSize);
+    static const QString family = installedOrStandIn(QStringLiteral("Verdana"));
+    return sized(family, pixelSize);
 }
 
 QFont msSansSerif(int pixelSize) {
-    return fontWithStandIn(QStringLiteral("MS Sans Serif"), pixelSize);
+    static const QString family = installedOrStandIn(QStringLiteral("MS Sans Serif"));
+    return sized(family, pixelSize);
 }
 
 }  // namespace barvohm
