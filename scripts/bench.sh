@@ -5,6 +5,7 @@
 # offscreen and under Xvfb, in time, peak memory and instructions to the first paint.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/fail_loudly.sh
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 

@@ -4,6 +4,7 @@
 # build/fuzz/corpus, and a crashing input to build/fuzz/crash-*.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/fail_loudly.sh
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 

@@ -6,6 +6,7 @@
 # The 16 and 32 pixel images are drawn without anti-aliasing: the icon group keeps few colours and
 # an on/off mask, and the drawing's edges lie between pixel centres at both sizes.
 set -euo pipefail
+source "$(dirname "$0")/fail_loudly.sh"
 repo=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m -- "${1:-$repo/resources}")
 cd "$repo"

@@ -1,5 +1,6 @@
 # Installs the Debian packages given as arguments when any is missing: as root with apt-get,
-# otherwise it prints the line to run and fails.
+# otherwise it prints the line to run and fails. With BARVOHM_NO_INSTALL set (the tests set it),
+# it never installs: it prints the line and fails.
 ensure_packages() {
     local missing=()
     local package
@@ -8,7 +9,7 @@ ensure_packages() {
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    if [ "$(id -u)" -ne 0 ]; then
+    if [ "$(id -u)" -ne 0 ] || [ -n "${BARVOHM_NO_INSTALL:-}" ]; then
         echo "Missing packages; run: sudo apt-get install -y ${missing[*]}" >&2
         return 1
     fi

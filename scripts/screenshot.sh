@@ -3,6 +3,7 @@
 # and Enter, on a virtual display of its own, with the decimal comma.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/fail_loudly.sh
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}"
 source scripts/virtual_display.sh

@@ -2,6 +2,7 @@
 # Builds Barvohm and starts its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/fail_loudly.sh
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set); on a virtual one: xvfb-run -a scripts/start.sh" >&2

@@ -2,8 +2,11 @@
 # Builds Barvohm out of tree and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/fail_loudly.sh
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# The tests install nothing: a test that finds a package missing fails or skips.
+export BARVOHM_NO_INSTALL=1
 
 export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,23 +1,28 @@
 # Runs the built program on a virtual X display of its own, with a window manager so that the
 # window gets the focus and Alt+F4 closes it. To be sourced; needs Xvfb, openbox and xdotool.
+# Each function says what failed on standard error before it returns a failure.
 
 # Starts Xvfb on a free display and a window manager on it, and exports DISPLAY.
 start_virtual_display() {
     local number_file
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    local xvfb_log
+    xvfb_log=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$number_file" >"$xvfb_log" 2>&1 &
     XVFB_PID=$!
     local tries=0
     until [ -s "$number_file" ]; do
         tries=$((tries + 1))
         if [ $tries -gt 100 ] || ! kill -0 "$XVFB_PID" 2>/dev/null; then
-            echo "Xvfb did not start" >&2
+            echo "Xvfb did not start:" >&2
+            cat "$xvfb_log" >&2
+            rm -f "$number_file" "$xvfb_log"
             return 1
         fi
         sleep 0.1
     done
     export DISPLAY=":$(head -n 1 "$number_file")"
-    rm -f "$number_file"
+    rm -f "$number_file" "$xvfb_log"
 
     local wm_log
     wm_log=$(mktemp)
@@ -42,34 +47,64 @@ stop_virtual_display() {
     wait "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
 }
 
-# Starts the program, given as a command line, and sets PROGRAM_PID and WINDOW_ID once its
-# window is active.
+# Starts the program, given as a command line that ends with the program file, and sets
+# PROGRAM_PID, WINDOW_CAPTION and WINDOW_ID once its window is active. The caption, "Barvohm" and
+# the version's major.minor, comes from what the program's --version prints.
 start_program() {
-    QT_QPA_PLATFORM=xcb "$@" &
-    PROGRAM_PID=$!
-    WINDOW_ID=$(timeout 20 xdotool search --sync --onlyvisible --name '^Barvohm 1\.0$' | head -n 1)
-    if [ -z "$WINDOW_ID" ]; then
-        echo "the window did not appear" >&2
+    local version major minor
+    if ! version=$("$@" --version) || [[ ! $version =~ ([0-9]+)\.([0-9]+)\.[0-9]+$ ]]; then
+        echo "\"$* --version\" did not print a version: \"${version:-}\"" >&2
         return 1
     fi
-    timeout 10 xdotool windowactivate --sync "$WINDOW_ID"
+    major=${BASH_REMATCH[1]}
+    minor=${BASH_REMATCH[2]}
+    WINDOW_CAPTION="Barvohm $major.$minor"
+    WINDOW_NAME_PATTERN="^Barvohm $major\\.$minor\$"
+
+    QT_QPA_PLATFORM=xcb "$@" &
+    PROGRAM_PID=$!
+    WINDOW_ID=$(timeout 20 xdotool search --sync --onlyvisible --name "$WINDOW_NAME_PATTERN" |
+        head -n 1) || true
+    if [ -z "$WINDOW_ID" ]; then
+        if kill -0 "$PROGRAM_PID" 2>/dev/null; then
+            echo "the window \"$WINDOW_CAPTION\" did not appear within 20 seconds" >&2
+            kill "$PROGRAM_PID"
+        else
+            local status=0
+            wait "$PROGRAM_PID" || status=$?
+            echo "the program ended with status $status before its window \"$WINDOW_CAPTION\" appeared" >&2
+        fi
+        return 1
+    fi
+    if ! timeout 10 xdotool windowactivate --sync "$WINDOW_ID"; then
+        echo "the window \"$WINDOW_CAPTION\" ($WINDOW_ID) did not become active within 10 seconds" >&2
+        return 1
+    fi
 }
 
 # Types the text into the focused entry field and presses Enter.
 enter_value() {
-    xdotool type --delay 40 "$1"
-    xdotool key Return
+    if ! xdotool type --delay 40 "$1" || ! xdotool key Return; then
+        echo "could not type \"$1\" and Enter into the window" >&2
+        return 1
+    fi
 }
 
 # Writes a PNG picture of the window's client area to $1.
 capture_window() {
-    import -window "$WINDOW_ID" "png:$1"
+    if ! import -window "$WINDOW_ID" "png:$1"; then
+        echo "could not capture the window $WINDOW_ID into $1" >&2
+        return 1
+    fi
 }
 
 # Closes the window with Alt+F4 and sets PROGRAM_STATUS to the program's exit status; 124 if it
 # has not ended within ten seconds.
 close_with_alt_f4() {
-    xdotool key --clearmodifiers alt+F4
+    if ! xdotool key --clearmodifiers alt+F4; then
+        echo "could not press Alt+F4" >&2
+        return 1
+    fi
     local tries=0
     while kill -0 "$PROGRAM_PID" 2>/dev/null; do
         tries=$((tries + 1))

@@ -13,6 +13,7 @@
 #include "guarded.h"
 #include "radio_group.h"
 #include "swatch_combo_box.h"
+#include "version.h"
 
 // Outside any namespace, as the resource initialiser requires; the resources live in a static
 // library, whose unreferenced initialisers the linker would drop.
@@ -44,7 +45,7 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
       notificationArea_(notificationArea ? notificationArea : new SystemNotificationArea(this)) {
     initResources();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Barvohm 1.0"));
+    setWindowTitle(QStringLiteral("Barvohm " BARVOHM_VERSION_MAJOR_MINOR));
     QIcon icon(QStringLiteral(":/icons/barvohm-16.png"));
     icon.addFile(QStringLiteral(":/icons/barvohm-32.png"));
     setWindowIcon(icon);

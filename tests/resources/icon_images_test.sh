@@ -3,7 +3,14 @@
 # file's two images, masks included, are the 16 and 32 pixel PNG images the window shows.
 # Usage: icon_images_test.sh REPOSITORY
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/fail_loudly.sh"
 repo=$1
+for tool in rsvg-convert icotool compare; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is not installed: skipped"
+        exit 77
+    fi
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -16,7 +23,8 @@ same_pixels() {
     fi
 }
 
-"$repo/scripts/make-icons.sh" "$work/made"
+# The tests install nothing: a missing package fails the script instead.
+BARVOHM_NO_INSTALL=1 "$repo/scripts/make-icons.sh" "$work/made"
 for made in "$work"/made/icons/*.png; do
     same_pixels "$made" "$repo/resources/icons/$(basename "$made")"
 done

@@ -5,6 +5,7 @@
 
 #include "byte_reader.h"
 #include "compiled_resources.h"
+#include "version.h"
 #include "version_info.h"
 
 namespace barvohm::test {
@@ -15,6 +16,10 @@ constexpr std::uint16_t kWesternCodePage = 1252;
 constexpr std::uint32_t kFixedInfoSignature = 0xFEEF04BD;
 constexpr std::uint32_t kWindows32 = 4;
 constexpr std::uint32_t kApplication = 1;
+// The project's version in the record's two 32-bit numbers: major and minor in the first, patch
+// and a fourth number, 0, in the second, each pair's first in the high half.
+constexpr std::uint32_t kVersionHigh = (BARVOHM_VERSION_MAJOR << 16) | BARVOHM_VERSION_MINOR;
+constexpr std::uint32_t kVersionLow = BARVOHM_VERSION_PATCH << 16;
 
 class VersionRecord : public ::testing::Test {
   protected:
@@ -33,15 +38,14 @@ class VersionRecord : public ::testing::Test {
     VersionBlock root_;
 };
 
-TEST_F(VersionRecord, NumbersAreVersionOneZeroOneZeroOfAWindowsProgram) {
+TEST_F(VersionRecord, NumbersAreTheProjectVersionOfAWindowsProgram) {
     EXPECT_EQ(root_.key, u"VS_VERSION_INFO");
     const FixedFileInfo info = readFixedFileInfo(root_.value);
     EXPECT_EQ(info.signature, kFixedInfoSignature);
-    // Each pair of numbers shares 32 bits, the first in the high half.
-    EXPECT_EQ(info.fileVersionHigh, 0x0001'0000u);
-    EXPECT_EQ(info.fileVersionLow, 0x0001'0000u);
-    EXPECT_EQ(info.productVersionHigh, 0x0001'0000u);
-    EXPECT_EQ(info.productVersionLow, 0x0001'0000u);
+    EXPECT_EQ(info.fileVersionHigh, kVersionHigh);
+    EXPECT_EQ(info.fileVersionLow, kVersionLow);
+    EXPECT_EQ(info.productVersionHigh, kVersionHigh);
+    EXPECT_EQ(info.productVersionLow, kVersionLow);
     EXPECT_EQ(info.fileOs, kWindows32);
     EXPECT_EQ(info.fileType, kApplication);
 }
@@ -97,9 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The accents check that the script's text reaches the record as the letters it shows.
         TextCase{u"FileDescription",
                  u"Code des couleurs des résistances et choix de valeur normalisée"},
-        TextCase{u"FileVersion", u"1.0.1.0"}, TextCase{u"ProductVersion", u"1.0.1.0"},
-        TextCase{u"Comments", u""}, TextCase{u"InternalName", u"Barvohm"},
-        TextCase{u"ProductName", u"Barvohm"}),
+        // The project's version and the fourth number, 0.
+        TextCase{u"FileVersion", u"" BARVOHM_VERSION ".0"},
+        TextCase{u"ProductVersion", u"" BARVOHM_VERSION ".0"}, TextCase{u"Comments", u""},
+        TextCase{u"InternalName", u"Barvohm"}, TextCase{u"ProductName", u"Barvohm"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return asciiKey(info.param); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "form_test.h"
+#include "version.h"
 #include "window/radio_group.h"
 
 namespace barvohm {
@@ -75,7 +76,7 @@ void CalculatorPageTest::verifyArrangement(int bands) const {
 
 void CalculatorPageTest::startState() {
     TForm1& form = *fixture_->form;
-    QCOMPARE(form.windowTitle(), u"Barvohm 1.0"_s);
+    QCOMPARE(form.windowTitle(), u"Barvohm " BARVOHM_VERSION_MAJOR_MINOR ""_s);
     QCOMPARE(form.size(), QSize(403, 338));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));

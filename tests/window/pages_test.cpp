@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "form_test.h"
+#include "version.h"
 
 namespace barvohm {
 namespace {
@@ -97,7 +98,8 @@ class PagesTest : public FormTest {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::newRow("title") << u"Label1"_s << u"BARVOHM"_s;
-        QTest::newRow("version") << u"LabelVersion"_s << u"Version 1.0.1   (05/2002)"_s;
+        QTest::newRow("version") << u"LabelVersion"_s
+                                 << u"Version " BARVOHM_VERSION "   (" BARVOHM_RELEASE_MONTH ")"_s;
         QTest::newRow("mail caption") << u"Label12"_s << u"e-mail :"_s;
         QTest::newRow("web caption") << u"Label15"_s << u"Page web :"_s;
         QTest::newRow("feedback")

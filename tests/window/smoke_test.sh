@@ -3,11 +3,14 @@
 # yellow, violet, red and gold from left to right; Alt+F4 ends it with status 0.
 # Usage: smoke_test.sh PROGRAM
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/fail_loudly.sh"
 program=$1
-if ! command -v Xvfb >/dev/null; then
-    echo "Xvfb is not installed: skipped"
-    exit 77
-fi
+for tool in Xvfb openbox xdotool import convert; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is not installed: skipped"
+        exit 77
+    fi
+done
 source "$(dirname "$0")/../../scripts/virtual_display.sh"
 
 work=$(mktemp -d)
@@ -15,17 +18,25 @@ trap 'stop_virtual_display; rm -rf "$work"' EXIT
 start_virtual_display
 start_program "$program"
 
-# Count and mean column of each colour's pixels, as "count mean" lines in the order asked.
+# Count and mean column of each colour's pixels in the picture $1, as "count mean" lines in the
+# order of the colours $2; fails, saying so, when the picture cannot be read.
 colour_columns() {
-    convert "$1" -depth 8 txt:- | awk -v wanted="$2" '
+    local pixels
+    if ! pixels=$(convert "$1" -depth 8 txt:-); then
+        echo "convert could not read the picture $1" >&2
+        return 1
+    fi
+    awk -v wanted="$2" '
         BEGIN { n = split(wanted, colours, " ") }
         NR > 1 { split($1, xy, ","); count[$3]++; sum[$3] += xy[1] }
-        END { for (i = 1; i <= n; i++) { c = "#" colours[i]; printf "%d %d\n", count[c], count[c] ? sum[c] / count[c] : -1 } }'
+        END { for (i = 1; i <= n; i++) { c = "#" colours[i]; printf "%d %d\n", count[c], count[c] ? sum[c] / count[c] : -1 } }' \
+        <<<"$pixels"
 }
 
 # At start the bands read black, black, brown, gold: no yellow swatch yet.
 capture_window "$work/before.png"
-read -r yellow_before _ < <(colour_columns "$work/before.png" FFFF00)
+before=$(colour_columns "$work/before.png" FFFF00)
+read -r yellow_before _ <<<"$before"
 status=0
 if [ "$yellow_before" -ne 0 ]; then
     echo "FAIL: yellow on screen before any entry"
@@ -37,7 +48,8 @@ enter_value "4,7k"
 expected="FFFF00 800080 FF0000 DDC080"
 for _ in $(seq 50); do
     capture_window "$work/after.png"
-    mapfile -t found < <(colour_columns "$work/after.png" "$expected 800000")
+    after=$(colour_columns "$work/after.png" "$expected 800000")
+    mapfile -t found <<<"$after"
     [ "${found[0]%% *}" -gt 0 ] && break
     sleep 0.1
 done

@@ -5,8 +5,9 @@
 # "Konec  " ends it with status 0 and no icon left behind.
 # Usage: tray_on_xvfb.sh PROGRAM
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/fail_loudly.sh"
 program=$1
-for tool in Xvfb trayer; do
+for tool in Xvfb openbox xdotool trayer; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is not installed: skipped"
         exit 77
@@ -19,13 +20,14 @@ start_virtual_display
 trayer --edge top --align right --widthtype pixel --width 100 --heighttype pixel --height 24 \
     --transparent false >/dev/null 2>&1 &
 TRAYER_PID=$!
-timeout 20 xdotool search --sync --onlyvisible --class '^trayer$' >/dev/null
-start_program "$program"
-
 fail() {
     echo "FAIL: $*"
     exit 1
 }
+timeout 20 xdotool search --sync --onlyvisible --class '^trayer$' >/dev/null ||
+    fail "trayer's notification area did not appear within 20 seconds"
+start_program "$program"
+
 # Waits up to ten seconds for a command to succeed.
 wait_for() {
     for _ in $(seq 100); do
@@ -34,7 +36,7 @@ wait_for() {
     done
     return 1
 }
-window_shown() { xdotool search --onlyvisible --name '^Barvohm 1\.0$'; }
+window_shown() { xdotool search --onlyvisible --name "$WINDOW_NAME_PATTERN"; }
 window_hidden() { ! window_shown; }
 # The icon is the program's one window with the tip as its name that is mapped in the tray.
 icon_window() {
@@ -57,12 +59,17 @@ open_menu() {
         fail "no menu after a right click on the icon"
 }
 
-place_before=$(xdotool getwindowgeometry "$WINDOW_ID" | grep Position)
+# Run in $(...): its failure goes to standard error, not into the text it gives.
+place() {
+    xdotool getwindowgeometry "$WINDOW_ID" | grep Position ||
+        fail "no position for the window $WINDOW_ID" >&2
+}
+place_before=$(place)
 hide_into_tray
 xdotool mousemove --window "$ICON_ID" 8 8 click --repeat 2 --delay 60 1
 wait_for window_shown || fail "a double-click on the icon did not bring the window back"
 wait_for test -z "$(icon_window)" || fail "the icon stayed after the window came back"
-place_after=$(xdotool getwindowgeometry "$WINDOW_ID" | grep Position)
+place_after=$(place)
 [ "$place_before" = "$place_after" ] || fail "the window came back elsewhere: $place_after"
 
 hide_into_tray
