@@ -24,9 +24,14 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-de
 ICON_PACKAGES=(librsvg2-bin icoutils)
 # What running the program on a virtual display of its own needs (smoke test, screenshot).
 VIRTUAL_DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
-# What the tests need beyond the build.
+# What scripts/package.sh needs beyond the build: dpkg-shlibdeps and dpkg-buildflags, file for
+# CPack to find the programs, and lintian.
+PACKAGE_PACKAGES=(dpkg-dev file lintian)
+# What the tests need beyond the build: the package's install test also needs the icon theme
+# and its cache, and man.
 TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer "${ICON_PACKAGES[@]}"
-    binutils-mingw-w64-i686 desktop-file-utils appstream)
+    binutils-mingw-w64-i686 desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
+    hicolor-icon-theme gtk-update-icon-cache man-db)
 # What scripts/bench.sh needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev xvfb valgrind)
 # What scripts/fuzz.sh needs beyond the build: clang with its libFuzzer and sanitizer runtimes.

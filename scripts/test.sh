@@ -21,3 +21,12 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
     -DCMAKE_CXX_FLAGS="$sanitizers"
 cmake --build build/asan -j2
 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/asan --output-on-failure --timeout 300 -j2
+
+# The Debian package as scripts/package.sh makes it for a user, lintian clean, then installed with
+# apt-get, run, validated and purged by its install test, which needs root.
+scripts/package.sh
+if [ "$(id -u)" -eq 0 ]; then
+    tests/packaging/install_test.sh build/package/barvohm_*.deb
+else
+    echo "Skipped the package's install test: apt-get install and purge need root"
+fi

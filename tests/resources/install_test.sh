@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # cmake --install puts the desktop entry, the AppStream description and the themed icons where the
-# desktop looks for them, under the names they give each other, and the program the entry starts.
+# desktop looks for them, under the names they give each other, and the program the entry starts
+# with its compressed manual page.
 # Usage: install_test.sh BUILD_DIRECTORY PROGRAM_BUILT(1 or 0)
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/fail_loudly.sh"
 build=$1
 program_built=$2
 prefix=$(mktemp -d)
@@ -36,4 +38,16 @@ program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 if [ "$program_built" = 1 ] && [ ! -x "$prefix/bin/$program" ]; then
     fail "the entry starts $program, which is not in $prefix/bin"
 fi
+# Each program's manual page, compressed, and groff has nothing to say about it.
+for installed in "$prefix"/bin/*; do
+    [ -e "$installed" ] || continue
+    page=$share/man/man1/$(basename "$installed").1.gz
+    if ! gzip -t "$page" 2>/dev/null; then
+        fail "no compressed manual page $page for $installed"
+    elif ! zcat "$page" | grep -q '^\.TH '; then
+        fail "$page has no .TH title line"
+    elif ! warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || [ -n "$warnings" ]; then
+        fail "man $page: $warnings"
+    fi
+done
 exit "$status"
