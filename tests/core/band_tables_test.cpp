@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         SwatchCase{"blue is drawn cyan", CouleurChiffre[6], 0x00FFFF, 0x000000, "modr"},
         SwatchCase{"grey carries white text", CouleurChiffre[8], 0x808080, 0xFFFFFF, "šedá"},
         SwatchCase{"white carries black text", CouleurChiffre[9], 0xFFFFFF, 0x000000, " bílá"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& row) { return "case" + std::to_string(row.index); });
 
 TEST(BandTables, PaletteRelativeColoursCarryTheFlagAndOthersDoNot) {
     const auto flagOf = [](ColourValue colour) { return colour >> 24; };

@@ -49,7 +49,7 @@ TEST_P(BandValues, EvaluateToValueTextAndDescription) {
     const BandCase& c = GetParam();
     setBands(c.bandCount, c.digits, c.multiplier, c.tolerance);
     EXPECT_EQ(text(C::LabelValeur), c.value);
-    EXPECT_EQ(text(C::LabelTolerance), ItemsToler[c.tolerance]);
+    EXPECT_EQ(text(C::LabelTolerance), ItemsToler[static_cast<std::size_t>(c.tolerance)]);
     EXPECT_EQ(text(C::LabelCouleurs), c.description);
 
     // A second evaluation of the same positions changes nothing.

@@ -14,7 +14,6 @@ using C = Caption;
 
 constexpr C kSerieCaptions[] = {C::LabelValE6, C::LabelValE12, C::LabelValE24, C::LabelValE48,
                                 C::LabelValE96};
-constexpr Serie kSeries[] = {Serie::E6, Serie::E12, Serie::E24, Serie::E48, Serie::E96};
 
 TEST(SeriesTables, AscendDecadeClosedBy1000) {
     const std::pair<Serie, std::size_t> sizes[] = {
@@ -55,7 +54,7 @@ TEST(SeriesTables, ThreeDigitSeriesFollowTheGeometricRule) {
         const auto table = serieTable(serie);
         const double steps = static_cast<double>(table.size() - 1);
         for (std::size_t i = 0; i < table.size(); ++i) {
-            EXPECT_NEAR(table[i], 100 * std::pow(10.0, i / steps), 1.0) << i;
+            EXPECT_NEAR(table[i], 100 * std::pow(10.0, static_cast<double>(i) / steps), 1.0) << i;
         }
     }
 }
@@ -74,7 +73,7 @@ TEST_P(NearestValues, ShowTheNearestMemberOfEachSeries) {
     const NearestCase& c = GetParam();
     setBands(c.bandCount, c.digits, c.multiplier);
     EXPECT_EQ(text(C::LabelValeur), c.value);
-    for (int serie = 0; serie < kSerieCount; ++serie) {
+    for (std::size_t serie = 0; serie < kSerieCount; ++serie) {
         EXPECT_EQ(text(kSerieCaptions[serie]), c.standard[serie]) << "series " << serie;
     }
 }
@@ -157,7 +156,7 @@ TEST_P(StandardValueClicks, AdoptTheSeriesAndApplyItsValue) {
     EXPECT_EQ(at(S::ComboBoxMultipl), c.multiplierAfter);
     EXPECT_EQ(at(S::ComboBoxTolerance), c.toleranceAfter);
     EXPECT_EQ(text(C::LabelValeur), c.value);
-    EXPECT_EQ(text(C::LabelTolerance), ItemsToler[c.toleranceAfter]);
+    EXPECT_EQ(text(C::LabelTolerance), ItemsToler[static_cast<std::size_t>(c.toleranceAfter)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -254,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   2,
                   "0,47"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& row) { return "case" + std::to_string(row.index); });
 
 TEST_F(StandardValues, ClickAfterZeroAppliesTheLastNonZeroValue) {
     calculator.BoutonOKClick("4,7K");

@@ -61,7 +61,9 @@ TEST_P(AcceptedEntries, SetTheBandsForTheBandCount) {
     view.separator = separator;
     setBands(bandCount, {6, 6, 6}, 6, 0);
     std::string typed;
-    for (char key : std::string(c.entry)) typed += static_cast<char>(calculator.Edit1KeyPress(key));
+    for (const char key : std::string(c.entry)) {
+        typed += static_cast<char>(calculator.Edit1KeyPress(static_cast<unsigned char>(key)));
+    }
 
     calculator.BoutonOKClick(typed);
     EXPECT_TRUE(view.messages.empty());

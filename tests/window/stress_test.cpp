@@ -117,7 +117,7 @@ void StressTest::pickInSelector() {
     for (const char* name : kBandSelectors) {
         if (control(name)->isVisible()) shown << name;
     }
-    auto* combo = control<QComboBox>(shown[pick(shown.size())]);
+    auto* combo = control<QComboBox>(shown[pick(static_cast<int>(shown.size()))]);
     if (pick(5) == 0) {
         const int item = pick(combo->count());
         history_ << combo->objectName() + u": item "_s + QString::number(item) + u" in the list"_s;
@@ -137,7 +137,8 @@ void StressTest::typeEntry() {
         typed = QString::fromUtf8(kEntries[pick(std::size(kEntries))]);
     } else {
         const QString keys = u"0123456789,.KkMm E-+x"_s;
-        for (int length = pick(9); length > 0; --length) typed += keys[pick(keys.size())];
+        for (int length = pick(9); length > 0; --length)
+            typed += keys[pick(static_cast<int>(keys.size()))];
     }
     history_ << u"typed \""_s + typed + u"\" and Enter"_s;
     fixture_->enter(typed);
