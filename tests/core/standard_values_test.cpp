@@ -5,6 +5,7 @@
 
 #include "core/standard_series.h"
 #include "fake_view.h"
+#include "row_names.h"
 
 namespace barvohm::testing {
 namespace {
@@ -79,7 +80,7 @@ TEST_P(NearestValues, ShowTheNearestMemberOfEachSeries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, NearestValues,
+    TypicalBands, NearestValues,
     ::testing::Values(
         NearestCase{4, {4, 7}, 4, "4,7 K", {"4,7 K", "4,7 K", "4,7 K", "4,64 K", "4,75 K"}},
         NearestCase{5, {1, 2, 5}, 2, "125", {"150", "120", "130", "127", "124"}},
@@ -90,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         NearestCase{
             5, {9, 9, 9}, 9, "9990 M", {"10000 M", "10000 M", "10000 M", "10000 M", "10000 M"}},
         NearestCase{5, {0, 4, 7}, 0, "0,47", {"0,47", "0,47", "0,47", "0,464", "0,475"}},
-        NearestCase{4, {0, 3}, 1, "0,3", {"0,33", "0,33", "0,3", "0,301", "0,301"}}));
+        NearestCase{4, {0, 3}, 1, "0,3", {"0,33", "0,33", "0,3", "0,301", "0,301"}}),
+    [](const auto& row) {
+        return bandsName(row.param.bandCount, row.param.digits, row.param.multiplier);
+    });
 
 TEST(NearestEntry, TiesGoUpAndMembersStay) {
     EXPECT_EQ(nearestEntry(SerieE6, 125), 150);
@@ -163,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     Clicks, StandardValueClicks,
     ::testing::Values(
         // The label showed 150; four bands read 120, whose E6 value is 100.
-        ClickCase{"E6 from five bands",
+        ClickCase{"E6_from_five_bands",
                   5,
                   {1, 2, 5},
                   2,
@@ -174,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   1,
                   "100"},
-        ClickCase{"E12 keeps ten percent",
+        ClickCase{"E12_keeps_ten_percent",
                   4,
                   {9, 1},
                   2,
@@ -185,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   0,
                   "100"},
-        ClickCase{"E24 caps two percent",
+        ClickCase{"E24_caps_two_percent",
                   4,
                   {9, 1},
                   2,
@@ -197,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "91"},
         // The label showed 4,64 K; five bands read 4,79 K again, whose E48 value is 4,87 K.
-        ClickCase{"E48 with a kept third digit",
+        ClickCase{"E48_with_a_kept_third_digit",
                   4,
                   {4, 7, 9},
                   4,
@@ -208,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   3,
                   "4,87 K"},
-        ClickCase{"E96 on five bands",
+        ClickCase{"E96_on_five_bands",
                   5,
                   {4, 7, 0},
                   3,
@@ -220,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   "4,75 K"},
         // Below 1 ohm five bands keep "x 0,01" with a leading black digit.
-        ClickCase{"E48 below one ohm",
+        ClickCase{"E48_below_one_ohm",
                   5,
                   {0, 4, 7},
                   0,
@@ -231,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   3,
                   "0,46"},
-        ClickCase{"E48 switching below one ohm",
+        ClickCase{"E48_switching_below_one_ohm",
                   4,
                   {0, 4, 0},
                   1,
@@ -242,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   3,
                   "0,4"},
-        ClickCase{"E96 below one ohm",
+        ClickCase{"E96_below_one_ohm",
                   5,
                   {0, 4, 7},
                   0,
@@ -253,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   2,
                   "0,47"}),
-    [](const auto& row) { return "case" + std::to_string(row.index); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(StandardValues, ClickAfterZeroAppliesTheLastNonZeroValue) {
     calculator.BoutonOKClick("4,7K");

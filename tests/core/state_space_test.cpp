@@ -1,4 +1,4 @@
-// Properties over every band state, which catch what the worked examples miss.
+// Properties over every band state, which catch what the tables of typical cases miss.
 #include <gtest/gtest.h>
 
 #include <cstdint>

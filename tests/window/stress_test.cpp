@@ -32,7 +32,7 @@ const char* const kCaptionLabels[] = {"LabelValeur", "LabelTolerance", "LabelCou
                                       "LabelValE48", "LabelValE96"};
 const char* const kStandardLabels[] = {"LabelValE6", "LabelValE12", "LabelValE24", "LabelValE48",
                                        "LabelValE96"};
-// The worked entries, refused ones included; typed, so the filter sees every key.
+// Typical entries, refused ones included; typed, so the filter sees every key.
 const char* const kEntries[] = {"12300", "12,3K",  "12K3", "4,7K",   "1K5",    "2M2",   "99M",
                                 "0,1",   "2,3",    "0,47", "9999,6", "0,9996", "K",     "",
                                 "1K2M",  "0,0005", "100M", "12,3K4", "1K5K",   "1,2,3", "0,09"};
