@@ -138,8 +138,8 @@ bool runOnce(Kind kind, Figures& figures) {
     qint64 nanoseconds = 0;
     long kibibytes = 0;
     output >> nanoseconds >> kibibytes;
-    figures.milliseconds.push_back(nanoseconds / 1e6);
-    figures.mebibytes.push_back(kibibytes / 1024.0);
+    figures.milliseconds.push_back(static_cast<double>(nanoseconds) / 1e6);
+    figures.mebibytes.push_back(static_cast<double>(kibibytes) / 1024);
     return nanoseconds > 0 && kibibytes > 0;
 }
 

@@ -83,11 +83,11 @@ void Calculator::CalculValeur() {
         add(", ");
         add(name);
     };
-    add(NomChiffre[d1]);
-    join(NomChiffre[d2]);
-    if (nbAnneaux_ > 4) join(NomChiffre[d3]);
-    join(NomMultipl[m]);
-    join(NomToler[t]);
+    add(NomChiffre[static_cast<std::size_t>(d1)]);
+    join(NomChiffre[static_cast<std::size_t>(d2)]);
+    if (nbAnneaux_ > 4) join(NomChiffre[static_cast<std::size_t>(d3)]);
+    join(NomMultipl[static_cast<std::size_t>(m)]);
+    join(NomToler[static_cast<std::size_t>(t)]);
     view_.setCaption(Caption::LabelCouleurs, {description.data(), length});
 }
 

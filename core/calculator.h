@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "calculator_view.h"
@@ -35,7 +36,7 @@ class Calculator {
 
     int NbAnneaux() const { return nbAnneaux_; }
     long double Valeur() const { return valeur_; }
-    double ValE(Serie serie) const { return standardValues_[static_cast<int>(serie)]; }
+    double ValE(Serie serie) const { return standardValues_[static_cast<std::size_t>(serie)]; }
 
   private:
     void CalculNormalisees();

@@ -19,17 +19,18 @@ constexpr long double bySquaring(unsigned magnitude) {
 }
 
 // The powers that every evaluation and value text needs, worked out once.
-constexpr int kTabulatedPowers = 32;
+constexpr unsigned kTabulatedPowers = 32;
 constexpr auto kPowersOfTen = [] {
     std::array<long double, kTabulatedPowers> powers{};
-    for (int i = 0; i < kTabulatedPowers; ++i) powers[i] = bySquaring(i);
+    for (unsigned i = 0; i < kTabulatedPowers; ++i) powers[i] = bySquaring(i);
     return powers;
 }();
 
 }  // namespace
 
 long double powerOfTen(int exponent) {
-    const unsigned magnitude = exponent < 0 ? -static_cast<unsigned>(exponent) : exponent;
+    const unsigned magnitude =
+        exponent < 0 ? -static_cast<unsigned>(exponent) : static_cast<unsigned>(exponent);
     const long double power =
         magnitude < kTabulatedPowers ? kPowersOfTen[magnitude] : bySquaring(magnitude);
     return exponent < 0 ? 1 / power : power;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace barvohm {
 namespace {
@@ -51,14 +52,15 @@ int nearestEntry(Serie serie, int digits) {
     static constexpr auto kNearest = [] {
         constexpr std::span<const int> kTables[kSerieCount] = {kE6, kE12, kE24, kE48, kE96};
         std::array<std::array<short, 900>, kSerieCount> nearest{};
-        for (int serie = 0; serie < kSerieCount; ++serie) {
+        for (std::size_t table = 0; table < kSerieCount; ++table) {
             for (int d = 100; d < 1000; ++d) {
-                nearest[serie][d - 100] = static_cast<short>(nearestEntry(kTables[serie], d));
+                nearest[table][static_cast<std::size_t>(d - 100)] =
+                    static_cast<short>(nearestEntry(kTables[table], d));
             }
         }
         return nearest;
     }();
-    return kNearest[static_cast<int>(serie)][digits - 100];
+    return kNearest[static_cast<std::size_t>(serie)][static_cast<std::size_t>(digits - 100)];
 }
 
 }  // namespace barvohm

@@ -35,7 +35,7 @@ void Calculator::CalculNormalisees() {
 
     const long double factor = FacteurMultipl();
     ValueText text;
-    for (int serie = 0; serie < kSerieCount; ++serie) {
+    for (std::size_t serie = 0; serie < kSerieCount; ++serie) {
         const int entry = nearestEntry(static_cast<Serie>(serie), a);
         const double value = static_cast<double>(factor * entry / powerOfTen(s));
         // Neighbouring series often agree: their text is made once.

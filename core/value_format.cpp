@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -91,7 +92,7 @@ std::string numberText(long double value, char32_t decimalSeparator) {
         ++exponent;
     }
     // At most 14 trailing zeros, dropped in chunks of 8, 4, 2 and 1.
-    for (const std::uint64_t chunk : {100'000'000, 10'000, 100, 10}) {
+    for (const std::uint64_t chunk : {100'000'000u, 10'000u, 100u, 10u}) {
         if (digits15 % chunk == 0) digits15 /= chunk;
     }
     char buffer[24];

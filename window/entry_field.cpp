@@ -35,8 +35,9 @@ void EntryField::typeFiltered(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // count() widens the event's quint16 repeat count, so it narrows back without loss.
     QKeyEvent filtered(event->type(), event->key(), event->modifiers(), kept, event->isAutoRepeat(),
-                       event->count());
+                       static_cast<quint16>(event->count()));
     QLineEdit::keyPressEvent(&filtered);
     event->setAccepted(filtered.isAccepted());
 }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QPainter>
+#include <cstddef>
 
 namespace barvohm {
 namespace {
@@ -28,19 +29,22 @@ QColor shown(ColourValue colour) {
 
 void ComboBoxChiffreCouleurs(QComboBox*, QPainter& canvas, int index, const QRect& rect,
                              bool selected) {
-    drawSwatch(canvas, rect, CouleurChiffre[index], TexteChiffre[index], QString::number(index),
+    const auto entry = static_cast<std::size_t>(index);
+    drawSwatch(canvas, rect, CouleurChiffre[entry], TexteChiffre[entry], QString::number(index),
                kDigitTextX, selected);
 }
 
 void ComboBoxMultiplDrawItem(QComboBox* control, QPainter& canvas, int index, const QRect& rect,
                              bool selected) {
-    drawSwatch(canvas, rect, CouleurMultipl[index], TexteMultipl[index], control->itemText(index),
+    const auto entry = static_cast<std::size_t>(index);
+    drawSwatch(canvas, rect, CouleurMultipl[entry], TexteMultipl[entry], control->itemText(index),
                kItemTextX, selected);
 }
 
 void ComboBoxToleranceDrawItem(QComboBox* control, QPainter& canvas, int index, const QRect& rect,
                                bool selected) {
-    drawSwatch(canvas, rect, CouleurToler[index], TexteToler[index], control->itemText(index),
+    const auto entry = static_cast<std::size_t>(index);
+    drawSwatch(canvas, rect, CouleurToler[entry], TexteToler[entry], control->itemText(index),
                kItemTextX, selected);
 }
 

@@ -107,7 +107,7 @@ void TForm1::connectCalculator() {
         {LabelValE96, &Calculator::LabelValE96Click}};
     for (const auto& [label, click] : standardValues) {
         connect(label, &ClickLabel::clicked, this,
-                guarded([this, click] { (calculator_.*click)(); }));
+                guarded([this, click = click] { (calculator_.*click)(); }));
     }
 }
 

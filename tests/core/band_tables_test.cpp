@@ -46,7 +46,6 @@ class Swatches : public ::testing::TestWithParam<SwatchCase> {};
 
 TEST_P(Swatches, ShowTheirPlainRgbAndName) {
     const SwatchCase& c = GetParam();
-    SCOPED_TRACE(c.band);
     EXPECT_EQ(displayedRgb(c.fill), c.shownFill);
     const auto look = [&](const auto& fills, const auto& texts, const auto& names) {
         for (std::size_t i = 0; i < fills.size(); ++i) {
@@ -64,17 +63,16 @@ TEST_P(Swatches, ShowTheirPlainRgbAndName) {
 INSTANTIATE_TEST_SUITE_P(
     Colours, Swatches,
     ::testing::Values(
-        SwatchCase{"digit 3, palette-relative orange", CouleurChiffre[3], 0xFF8000, 0x000000,
+        SwatchCase{"digit_3_palette_relative_orange", CouleurChiffre[3], 0xFF8000, 0x000000,
                    "oranžo"},
-        SwatchCase{"multiplier 5, the same orange", CouleurMultipl[5], 0xFF8000, 0x000000,
-                   "oranžo"},
+        SwatchCase{"multiplier_5_the_same_orange", CouleurMultipl[5], 0xFF8000, 0x000000, "oranžo"},
         SwatchCase{"silver", CouleurMultipl[0], 0xDDDDDD, 0x000000, "stříbr"},
         SwatchCase{"gold", CouleurToler[1], 0xDDC080, 0x000000, "zl"},
         SwatchCase{"brown", CouleurChiffre[1], 0x800000, 0xFFFFFF, " hnědá"},
-        SwatchCase{"blue is drawn cyan", CouleurChiffre[6], 0x00FFFF, 0x000000, "modr"},
-        SwatchCase{"grey carries white text", CouleurChiffre[8], 0x808080, 0xFFFFFF, "šedá"},
-        SwatchCase{"white carries black text", CouleurChiffre[9], 0xFFFFFF, 0x000000, " bílá"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+        SwatchCase{"blue_is_drawn_cyan", CouleurChiffre[6], 0x00FFFF, 0x000000, "modr"},
+        SwatchCase{"grey_carries_white_text", CouleurChiffre[8], 0x808080, 0xFFFFFF, "šedá"},
+        SwatchCase{"white_carries_black_text", CouleurChiffre[9], 0xFFFFFF, 0x000000, " bílá"}),
+    [](const auto& row) { return std::string(row.param.band); });
 
 TEST(BandTables, PaletteRelativeColoursCarryTheFlagAndOthersDoNot) {
     const auto flagOf = [](ColourValue colour) { return colour >> 24; };

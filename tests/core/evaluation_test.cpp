@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_view.h"
+#include "row_names.h"
 
 namespace barvohm::testing {
 namespace {
@@ -49,7 +50,7 @@ TEST_P(BandValues, EvaluateToValueTextAndDescription) {
     const BandCase& c = GetParam();
     setBands(c.bandCount, c.digits, c.multiplier, c.tolerance);
     EXPECT_EQ(text(C::LabelValeur), c.value);
-    EXPECT_EQ(text(C::LabelTolerance), ItemsToler[c.tolerance]);
+    EXPECT_EQ(text(C::LabelTolerance), ItemsToler[static_cast<std::size_t>(c.tolerance)]);
     EXPECT_EQ(text(C::LabelCouleurs), c.description);
 
     // A second evaluation of the same positions changes nothing.
@@ -73,7 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{5, {9, 9, 9}, 5, 1, "999 K", " bílá,  bílá,  bílá, oranžo, zl"},
                       BandCase{4, {1, 0}, 7, 1, "1 M", " hnědá, čern, zele, zl"},
                       BandCase{4, {3, 3}, 0, 1, "0,33", "oranžo, oranžo, stříbr, zl"},
-                      BandCase{4, {8, 2}, 1, 1, "8,2", "šedá,  rudá, zl, zl"}));
+                      BandCase{4, {8, 2}, 1, 1, "8,2", "šedá,  rudá, zl, zl"}),
+    [](const auto& row) {
+        const BandCase& c = row.param;
+        return bandsName(c.bandCount, c.digits, c.multiplier) + "_tolerance" +
+               std::to_string(c.tolerance);
+    });
 
 TEST_F(Evaluation, FourBandsIgnoreTheThirdDigit) {
     setBands(5, {4, 7, 9}, 3);
@@ -114,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(Switches, BandCountSwitch,
                                            SwitchCase{5, {4, 7, 0}, 3, "4,7 K", 4, "4,7 K"},
                                            SwitchCase{4, {4, 7, 0}, 0, "0,47", 0, "4,7"},
                                            SwitchCase{5, {4, 7, 5}, 9, "4750 M", 9, "470 M"},
-                                           SwitchCase{4, {1, 2, 9}, 5, "12 K", 4, "12,9 K"}));
+                                           SwitchCase{4, {1, 2, 9}, 5, "12 K", 4, "12,9 K"}),
+                         [](const auto& row) {
+                             const SwitchCase& c = row.param;
+                             return bandsName(c.fromCount, c.digits, c.multiplier);
+                         });
 
 TEST_F(Evaluation, SameBandCountOnlyReEvaluates) {
     setBands(4, {4, 7}, 4);
@@ -144,7 +154,8 @@ TEST_P(MultiplierFactor, IsTheDoubleNearestToItsPowerOfTen) {
     EXPECT_EQ(calculator.FacteurMultipl(), expected[m]);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPositions, MultiplierFactor, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(AllPositions, MultiplierFactor, ::testing::Range(0, 10),
+                         [](const auto& row) { return "position" + std::to_string(row.param); });
 
 }  // namespace
 }  // namespace barvohm::testing

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "row_names.h"
+
 namespace barvohm {
 namespace {
 
@@ -16,6 +18,10 @@ struct ReadCase {
 
 void PrintTo(const ReadCase& c, std::ostream* out) {
     *out << '"' << c.text << '"';
+}
+
+std::string nameOf(const ::testing::TestParamInfo<ReadCase>& row) {
+    return testing::textName(row.param.text);
 }
 
 class CommaNumbers : public ::testing::TestWithParam<ReadCase> {};
@@ -37,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Accepted, CommaNumbers,
                                            ReadCase{"12E", 12}, ReadCase{"4E3", 4000},
                                            ReadCase{"4e-3", 4.0L / 1000}, ReadCase{"1,5E+2", 150},
                                            ReadCase{"0012,500", 12.5L}, ReadCase{"4,7 ", 4.7L},
-                                           ReadCase{"1E-4999", 0}, ReadCase{"-0", 0}));
+                                           ReadCase{"1E-4999", 0}, ReadCase{"-0", 0}),
+                         nameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, CommaNumbers,
@@ -47,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"1 000", {}}, ReadCase{"E5", {}}, ReadCase{"12E5x", {}},
                       ReadCase{"12k", {}}, ReadCase{"0x10", {}}, ReadCase{"1E5000", {}},
                       ReadCase{"1E4999", {}}, ReadCase{"1E4933", {}},
-                      ReadCase{std::string("12\0", 3), {}}, ReadCase{"1E++2", {}}));
+                      ReadCase{std::string("12\0", 3), {}}, ReadCase{"1E++2", {}}),
+    nameOf);
 
 // The exponent takes digits only while it is below 500; a digit after that is left unread.
 TEST(NumberReading, ExponentStopsAt500) {

@@ -5,6 +5,7 @@
 
 #include "core/standard_series.h"
 #include "fake_view.h"
+#include "row_names.h"
 
 namespace barvohm::testing {
 namespace {
@@ -14,7 +15,6 @@ using C = Caption;
 
 constexpr C kSerieCaptions[] = {C::LabelValE6, C::LabelValE12, C::LabelValE24, C::LabelValE48,
                                 C::LabelValE96};
-constexpr Serie kSeries[] = {Serie::E6, Serie::E12, Serie::E24, Serie::E48, Serie::E96};
 
 TEST(SeriesTables, AscendDecadeClosedBy1000) {
     const std::pair<Serie, std::size_t> sizes[] = {
@@ -55,7 +55,7 @@ TEST(SeriesTables, ThreeDigitSeriesFollowTheGeometricRule) {
         const auto table = serieTable(serie);
         const double steps = static_cast<double>(table.size() - 1);
         for (std::size_t i = 0; i < table.size(); ++i) {
-            EXPECT_NEAR(table[i], 100 * std::pow(10.0, i / steps), 1.0) << i;
+            EXPECT_NEAR(table[i], 100 * std::pow(10.0, static_cast<double>(i) / steps), 1.0) << i;
         }
     }
 }
@@ -74,13 +74,13 @@ TEST_P(NearestValues, ShowTheNearestMemberOfEachSeries) {
     const NearestCase& c = GetParam();
     setBands(c.bandCount, c.digits, c.multiplier);
     EXPECT_EQ(text(C::LabelValeur), c.value);
-    for (int serie = 0; serie < kSerieCount; ++serie) {
+    for (std::size_t serie = 0; serie < kSerieCount; ++serie) {
         EXPECT_EQ(text(kSerieCaptions[serie]), c.standard[serie]) << "series " << serie;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, NearestValues,
+    TypicalBands, NearestValues,
     ::testing::Values(
         NearestCase{4, {4, 7}, 4, "4,7 K", {"4,7 K", "4,7 K", "4,7 K", "4,64 K", "4,75 K"}},
         NearestCase{5, {1, 2, 5}, 2, "125", {"150", "120", "130", "127", "124"}},
@@ -91,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         NearestCase{
             5, {9, 9, 9}, 9, "9990 M", {"10000 M", "10000 M", "10000 M", "10000 M", "10000 M"}},
         NearestCase{5, {0, 4, 7}, 0, "0,47", {"0,47", "0,47", "0,47", "0,464", "0,475"}},
-        NearestCase{4, {0, 3}, 1, "0,3", {"0,33", "0,33", "0,3", "0,301", "0,301"}}));
+        NearestCase{4, {0, 3}, 1, "0,3", {"0,33", "0,33", "0,3", "0,301", "0,301"}}),
+    [](const auto& row) {
+        return bandsName(row.param.bandCount, row.param.digits, row.param.multiplier);
+    });
 
 TEST(NearestEntry, TiesGoUpAndMembersStay) {
     EXPECT_EQ(nearestEntry(SerieE6, 125), 150);
@@ -157,14 +160,14 @@ TEST_P(StandardValueClicks, AdoptTheSeriesAndApplyItsValue) {
     EXPECT_EQ(at(S::ComboBoxMultipl), c.multiplierAfter);
     EXPECT_EQ(at(S::ComboBoxTolerance), c.toleranceAfter);
     EXPECT_EQ(text(C::LabelValeur), c.value);
-    EXPECT_EQ(text(C::LabelTolerance), ItemsToler[c.toleranceAfter]);
+    EXPECT_EQ(text(C::LabelTolerance), ItemsToler[static_cast<std::size_t>(c.toleranceAfter)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, StandardValueClicks,
     ::testing::Values(
         // The label showed 150; four bands read 120, whose E6 value is 100.
-        ClickCase{"E6 from five bands",
+        ClickCase{"E6_from_five_bands",
                   5,
                   {1, 2, 5},
                   2,
@@ -175,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   1,
                   "100"},
-        ClickCase{"E12 keeps ten percent",
+        ClickCase{"E12_keeps_ten_percent",
                   4,
                   {9, 1},
                   2,
@@ -186,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   0,
                   "100"},
-        ClickCase{"E24 caps two percent",
+        ClickCase{"E24_caps_two_percent",
                   4,
                   {9, 1},
                   2,
@@ -198,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "91"},
         // The label showed 4,64 K; five bands read 4,79 K again, whose E48 value is 4,87 K.
-        ClickCase{"E48 with a kept third digit",
+        ClickCase{"E48_with_a_kept_third_digit",
                   4,
                   {4, 7, 9},
                   4,
@@ -209,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   3,
                   "4,87 K"},
-        ClickCase{"E96 on five bands",
+        ClickCase{"E96_on_five_bands",
                   5,
                   {4, 7, 0},
                   3,
@@ -221,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   "4,75 K"},
         // Below 1 ohm five bands keep "x 0,01" with a leading black digit.
-        ClickCase{"E48 below one ohm",
+        ClickCase{"E48_below_one_ohm",
                   5,
                   {0, 4, 7},
                   0,
@@ -232,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   3,
                   "0,46"},
-        ClickCase{"E48 switching below one ohm",
+        ClickCase{"E48_switching_below_one_ohm",
                   4,
                   {0, 4, 0},
                   1,
@@ -243,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   3,
                   "0,4"},
-        ClickCase{"E96 below one ohm",
+        ClickCase{"E96_below_one_ohm",
                   5,
                   {0, 4, 7},
                   0,
@@ -254,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   2,
                   "0,47"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(StandardValues, ClickAfterZeroAppliesTheLastNonZeroValue) {
     calculator.BoutonOKClick("4,7K");

@@ -1,4 +1,4 @@
-// Properties over every band state, which catch what the worked examples miss.
+// Properties over every band state, which catch what the tables of typical cases miss.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,11 +27,10 @@ std::string exactValueText(std::int64_t digits, int exponent) {
         shift -= 3;
         suffix = " K";
     }
-    if (shift >= 0) return number + std::string(shift, '0') + suffix;
-    if (static_cast<int>(number.size()) <= -shift) {
-        number = std::string(-shift - number.size() + 1, '0') + number;
-    }
-    number.insert(number.size() + shift, ",");
+    if (shift >= 0) return number + std::string(static_cast<std::size_t>(shift), '0') + suffix;
+    const auto decimals = static_cast<std::size_t>(-shift);
+    if (number.size() <= decimals) number = std::string(decimals - number.size() + 1, '0') + number;
+    number.insert(number.size() - decimals, ",");
     number.erase(number.find_last_not_of('0') + 1);
     if (number.back() == ',') number.pop_back();
     return number + suffix;
@@ -105,8 +104,9 @@ TEST(StateSpace, ValueTextsTypedBackGiveTheSameValue) {
 
         const std::string shown = f.text(C::LabelValeur);
         std::string typed;
-        for (char key : shown) {
-            if (const char32_t kept = f.calculator.Edit1KeyPress(key)) typed += char(kept);
+        for (const char key : shown) {
+            const char32_t kept = f.calculator.Edit1KeyPress(static_cast<unsigned char>(key));
+            if (kept != 0) typed += char(kept);
         }
         f.calculator.BoutonOKClick(typed);
         ++checked;

@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"last_of_three_bytes", 0xFFFF, "\xEF\xBF\xBF"},
                       Utf8Case{"first_of_four_bytes", 0x10000, "\xF0\x90\x80\x80"},
                       Utf8Case{"last_code_point", 0x10FFFF, "\xF4\x8F\xBF\xBF"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace barvohm

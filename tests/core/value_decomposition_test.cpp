@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecompositionCase{"carry_to_a_new_digit_9999_6", 9999.6, {1, 0, 0, 5}, {1, 0, 0, 4}},
         DecompositionCase{"three_digits_12300", 12300, {1, 2, 3, 5}, {1, 2, 3, 4}},
         DecompositionCase{"highest_99M", 99e6, {9, 9, 0, 8}, {9, 9, 0, 7}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Decomposition, RefusesWhatHasNoBands) {
     EXPECT_THROW(decomposeValue(-1, 4), std::domain_error);

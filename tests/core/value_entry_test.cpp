@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_view.h"
+#include "row_names.h"
 
 namespace barvohm::testing {
 namespace {
@@ -37,7 +38,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeystrokeFilter,
                                            KeyCase{U'E', U',', 0}, KeyCase{U'e', U',', 0},
                                            KeyCase{U'a', U',', 0}, KeyCase{0x7F, U',', 0},
                                            KeyCase{U'é', U',', 0}, KeyCase{U'\u066B', U',', 0},
-                                           KeyCase{U'\u0660', U',', 0}));
+                                           KeyCase{U'\u0660', U',', 0}),
+                         [](const auto& row) {
+                             return characterName(row.param.typed) + "_with_" +
+                                    characterName(row.param.separator) + "_separator";
+                         });
 
 struct EntryCase {
     const char* entry;
@@ -55,13 +60,21 @@ void PrintTo(const EntryCase& c, std::ostream* out) {
 class AcceptedEntries : public CalculatorFixture,
                         public ::testing::TestWithParam<std::tuple<EntryCase, int, char32_t>> {};
 
+std::string typedEntryName(const ::testing::TestParamInfo<AcceptedEntries::ParamType>& row) {
+    const auto& [c, bandCount, separator] = row.param;
+    return textName(c.entry) + "_" + std::to_string(bandCount) + "bands_" +
+           characterName(separator) + "_separator";
+}
+
 // The entry typed through the filter, so a comma or a point becomes the locale separator.
 TEST_P(AcceptedEntries, SetTheBandsForTheBandCount) {
     const auto& [c, bandCount, separator] = GetParam();
     view.separator = separator;
     setBands(bandCount, {6, 6, 6}, 6, 0);
     std::string typed;
-    for (char key : std::string(c.entry)) typed += static_cast<char>(calculator.Edit1KeyPress(key));
+    for (const char key : std::string(c.entry)) {
+        typed += static_cast<char>(calculator.Edit1KeyPress(static_cast<unsigned char>(key)));
+    }
 
     calculator.BoutonOKClick(typed);
     EXPECT_TRUE(view.messages.empty());
@@ -78,7 +91,7 @@ TEST_P(AcceptedEntries, SetTheBandsForTheBandCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, AcceptedEntries,
+    TypicalEntries, AcceptedEntries,
     ::testing::Combine(::testing::Values(EntryCase{"12300", {1, 2, 3}, 5, "12 K", 4, "12,3 K"},
                                          EntryCase{"12,3K", {1, 2, 3}, 5, "12 K", 4, "12,3 K"},
                                          EntryCase{"12K3", {1, 2, 3}, 5, "12 K", 4, "12,3 K"},
@@ -102,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          EntryCase{"K", {0, 0, 0}, 2, "0", 2, "0"},
                                          EntryCase{"M", {0, 0, 0}, 2, "0", 2, "0"},
                                          EntryCase{"", {0, 0, 0}, 2, "0", 2, "0"}),
-                       ::testing::Values(4, 5), ::testing::Values(U',', U'.')));
+                       ::testing::Values(4, 5), ::testing::Values(U',', U'.')),
+    typedEntryName);
 
 struct BelowOneOhmCase {
     const char* entry;
@@ -140,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BelowOneOhmCase{"0,47", {4, 7, 0}, "0,47", {0, 4, 7}, "0,47"},
                       BelowOneOhmCase{"0,3125", {3, 1, 2}, "0,31", {0, 3, 1}, "0,31"},
                       BelowOneOhmCase{"0,1", {1, 0, 0}, "0,1", {0, 1, 0}, "0,1"},
-                      BelowOneOhmCase{"0,999", {9, 9, 9}, "0,99", {0, 9, 9}, "0,99"}));
+                      BelowOneOhmCase{"0,999", {9, 9, 9}, "0,99", {0, 9, 9}, "0,99"}),
+    [](const auto& row) { return textName(row.param.entry); });
 
 struct RefusedCase {
     std::string entry;
@@ -176,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"-0,0001", kInvalid}, RefusedCase{"-1K", kInvalid},
                       RefusedCase{"0,0005", kMinimum}, RefusedCase{"0,09", kMinimum},
                       RefusedCase{"1E-300", kMinimum}, RefusedCase{"100M", kMaximum},
-                      RefusedCase{"99,000001M", kMaximum}, RefusedCase{"1E308", kMaximum}));
+                      RefusedCase{"99,000001M", kMaximum}, RefusedCase{"1E308", kMaximum}),
+    [](const auto& row) { return textName(row.param.entry); });
 
 struct PastedCase {
     std::string entry;
@@ -195,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, PastedEntries,
                          ::testing::Values(PastedCase{" 4,7 K", "4,7 K"},
                                            PastedCase{"4,7 K ", "4,7 K"}, PastedCase{"4E3", "4 K"},
                                            PastedCase{"12E", "12"}, PastedCase{"-0", "0"},
-                                           PastedCase{"+47", "47"}, PastedCase{"1E-400", "0"}));
+                                           PastedCase{"+47", "47"}, PastedCase{"1E-400", "0"}),
+                         [](const auto& row) { return textName(row.param.entry); });
 
 TEST(ValueEntry, LimitsThemselvesAreAccepted) {
     CalculatorFixture f;

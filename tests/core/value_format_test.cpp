@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "row_names.h"
+
 namespace barvohm {
 namespace {
 
@@ -9,6 +13,10 @@ struct TextCase {
     long double value;
     const char* text;
 };
+
+std::string nameOf(const ::testing::TestParamInfo<TextCase>& row) {
+    return testing::numberName(row.param.value);
+}
 
 class ValueTexts : public ::testing::TestWithParam<TextCase> {};
 
@@ -26,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{999000, "999 K"}, TextCase{1000000, "1 M"},
                       TextCase{4750000, "4,75 M"}, TextCase{99000000, "99 M"},
                       TextCase{9990000000, "9990 M"}, TextCase{10000000000, "10000 M"},
-                      TextCase{999.0L * 0.01, "9,99"}, TextCase{123.0L * 0.01, "1,23"}));
+                      TextCase{999.0L * 0.01, "9,99"}, TextCase{123.0L * 0.01, "1,23"}),
+    nameOf);
 
 TEST(ValueText, FollowsTheLocaleSeparator) {
     EXPECT_EQ(FormatValeur(4700, U'.'), "4.7 K");
@@ -50,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A carry out of the leading digit leaves the single digit 1.
         TextCase{0.99999999999999999L, "1"}, TextCase{999999999999999.9L, "1E15"},
         // The 18-digit step comes first: ...4999 becomes ...500 and then rounds up.
-        TextCase{1.0000000000000049999L, "1,00000000000001"}, TextCase{1.0000000000000049L, "1"}));
+        TextCase{1.0000000000000049999L, "1,00000000000001"}, TextCase{1.0000000000000049L, "1"}),
+    nameOf);
 
 }  // namespace
 }  // namespace barvohm

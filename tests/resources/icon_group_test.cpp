@@ -77,14 +77,13 @@ TEST_P(MainIconImage, IsTheImageOfTheIconFile) {
     ASSERT_NE(found, directory.end());
     ASSERT_LE(found->location + found->size, file.size());
     const auto begin = file.begin() + found->location;
-    EXPECT_TRUE(
-        std::ranges::equal(image_->data, std::ranges::subrange(begin, begin + found->size)));
+    EXPECT_TRUE(std::equal(image_->data.begin(), image_->data.end(), begin, begin + found->size));
 }
 
 INSTANTIATE_TEST_SUITE_P(SixteenAndTwoHundredFiftySixColours, MainIconImage,
                          ::testing::Values(ImageCase{16, 16, 4}, ImageCase{32, 0, 8}),
-                         [](const ::testing::TestParamInfo<ImageCase>& info) {
-                             return "Size" + std::to_string(info.param.size);
+                         [](const ::testing::TestParamInfo<ImageCase>& row) {
+                             return "Size" + std::to_string(row.param.size);
                          });
 
 }  // namespace

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{u"FileVersion", u"" BARVOHM_VERSION ".0"},
         TextCase{u"ProductVersion", u"" BARVOHM_VERSION ".0"}, TextCase{u"Comments", u""},
         TextCase{u"InternalName", u"Barvohm"}, TextCase{u"ProductName", u"Barvohm"}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return asciiKey(info.param); });
+    [](const ::testing::TestParamInfo<TextCase>& row) { return asciiKey(row.param); });
 
 }  // namespace
 }  // namespace barvohm::test

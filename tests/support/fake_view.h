@@ -21,7 +21,7 @@ class FakeView : public CalculatorView {
         positions_[this->index(selector)] = index;
     }
     std::string toleranceItemText(int index) const override {
-        return std::string(ItemsToler.at(index));
+        return std::string(ItemsToler.at(static_cast<std::size_t>(index)));
     }
     void setCaption(Caption caption, std::string_view text) override {
         captions_[index(caption)] = text;

@@ -32,7 +32,7 @@ const char* const kCaptionLabels[] = {"LabelValeur", "LabelTolerance", "LabelCou
                                       "LabelValE48", "LabelValE96"};
 const char* const kStandardLabels[] = {"LabelValE6", "LabelValE12", "LabelValE24", "LabelValE48",
                                        "LabelValE96"};
-// The worked entries, refused ones included; typed, so the filter sees every key.
+// Typical entries, refused ones included; typed, so the filter sees every key.
 const char* const kEntries[] = {"12300", "12,3K",  "12K3", "4,7K",   "1K5",    "2M2",   "99M",
                                 "0,1",   "2,3",    "0,47", "9999,6", "0,9996", "K",     "",
                                 "1K2M",  "0,0005", "100M", "12,3K4", "1K5K",   "1,2,3", "0,09"};
@@ -117,7 +117,7 @@ void StressTest::pickInSelector() {
     for (const char* name : kBandSelectors) {
         if (control(name)->isVisible()) shown << name;
     }
-    auto* combo = control<QComboBox>(shown[pick(shown.size())]);
+    auto* combo = control<QComboBox>(shown[pick(static_cast<int>(shown.size()))]);
     if (pick(5) == 0) {
         const int item = pick(combo->count());
         history_ << combo->objectName() + u": item "_s + QString::number(item) + u" in the list"_s;
@@ -137,7 +137,8 @@ void StressTest::typeEntry() {
         typed = QString::fromUtf8(kEntries[pick(std::size(kEntries))]);
     } else {
         const QString keys = u"0123456789,.KkMm E-+x"_s;
-        for (int length = pick(9); length > 0; --length) typed += keys[pick(keys.size())];
+        for (int length = pick(9); length > 0; --length)
+            typed += keys[pick(static_cast<int>(keys.size()))];
     }
     history_ << u"typed \""_s + typed + u"\" and Enter"_s;
     fixture_->enter(typed);

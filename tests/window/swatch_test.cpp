@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QTest>
+#include <cstddef>
 
 #include "core/band_tables.h"
 #include "form_fixture.h"
@@ -20,6 +21,10 @@ struct Band {
     std::span<const ColourValue> fill;
     std::span<const ColourValue> text;
     int textX;
+
+    // The colours of an item, counted as the selector counts its items.
+    QColor fillOf(int item) const { return shown(fill[static_cast<std::size_t>(item)]); }
+    QColor textOf(int item) const { return shown(text[static_cast<std::size_t>(item)]); }
 };
 
 Band bandOf(const QString& selector) {
@@ -131,12 +136,12 @@ void SwatchTest::closedField() {
     combo->setCurrentIndex(position);
     const QImage image = combo->grab().toImage();
     const QRect field = combo->selectionField();
-    const QColor fill = shown(band.fill[position]);
+    const QColor fill = band.fillOf(position);
 
     QCOMPARE(field.height(), SwatchComboBox::kItemHeight);
     // The lowest line of the field lies below the label.
     QCOMPARE(countOf(image, {field.left(), field.bottom(), field.width(), 1}, fill), field.width());
-    const Ink ink = inkIn(image, field, fill, shown(band.text[position]));
+    const Ink ink = inkIn(image, field, fill, band.textOf(position));
     QVERIFY(ink.hasTextColour);
     if (band.textX > field.left()) {
         QVERIFY2(ink.firstColumn >= band.textX && ink.firstColumn <= band.textX + 2,
@@ -209,7 +214,7 @@ void SwatchTest::boldLabelFitsInClosedField() {
     for (int item = 0; item < combo->count(); ++item) {
         combo->setCurrentIndex(item);
         const Ink ink =
-            inkIn(combo->grab().toImage(), inside, shown(band.fill[item]), shown(band.text[item]));
+            inkIn(combo->grab().toImage(), inside, band.fillOf(item), band.textOf(item));
         QVERIFY2(ink.lastColumn < inside.right(), qPrintable(combo->itemText(item)));
     }
 }
@@ -234,11 +239,11 @@ void SwatchTest::openList() {
         const QRect row = list->visualRect(list->model()->index(item, 0));
         const QString where = u"%1 item %2"_s.arg(selector).arg(item);
         QCOMPARE(row.height(), SwatchComboBox::kItemHeight);
-        const QColor fill = shown(band.fill[item]);
+        const QColor fill = band.fillOf(item);
         // Inside the focus frame of the current item, the lowest line lies below the label.
         const QRect bottom(row.left() + 1, row.bottom() - 1, row.width() - 2, 1);
         QVERIFY2(countOf(image, bottom, fill) == bottom.width(), qPrintable(where));
-        const Ink ink = inkIn(image, row.adjusted(1, 1, -1, -1), fill, shown(band.text[item]));
+        const Ink ink = inkIn(image, row.adjusted(1, 1, -1, -1), fill, band.textOf(item));
         QVERIFY2(ink.hasTextColour, qPrintable(where));
         QVERIFY2(ink.firstColumn >= band.textX && ink.firstColumn <= band.textX + 2,
                  qPrintable(where + u" starts at "_s + QString::number(ink.firstColumn)));

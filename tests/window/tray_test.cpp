@@ -85,7 +85,7 @@ class TrayTest : public QObject {
         QTest::addColumn<int>("way");
         QTest::newRow("left double-click") << 0;
         QTest::newRow("right double-click") << 1;
-        QTest::newRow("Zobrazit") << 2;
+        QTest::newRow("menu entry Zobrazit") << 2;
     }
     void restoreBringsBackThePlacePageAndValues() {
         QFETCH(int, way);
