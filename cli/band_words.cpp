@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "band_tables.h"
 #include "colour_words.h"
+#include "core/band_tables.h"
 
 namespace barvohm::cli {
 namespace {

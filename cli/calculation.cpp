@@ -2,11 +2,11 @@
 
 #include <charconv>
 
-#include "band_tables.h"
 #include "colour_words.h"
-#include "entry_messages.h"
-#include "extended_arithmetic.h"
-#include "value_format.h"
+#include "core/band_tables.h"
+#include "core/entry_messages.h"
+#include "core/utf8.h"
+#include "core/value_format.h"
 
 namespace barvohm::cli {
 namespace {

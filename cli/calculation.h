@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculator.h"
+#include "core/calculator.h"
 #include "record.h"
 #include "recording_view.h"
 #include "series.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "band_tables.h"
+#include "core/band_tables.h"
 
 namespace barvohm::cli {
 namespace {

@@ -1,6 +1,6 @@
 #include "recording_view.h"
 
-#include "band_tables.h"
+#include "core/band_tables.h"
 
 namespace barvohm::cli {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "calculator_view.h"
+#include "core/calculator_view.h"
 
 namespace barvohm::cli {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "standard_series.h"
+#include "core/standard_series.h"
 
 namespace barvohm::cli {
 

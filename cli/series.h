@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator_view.h"
+#include "core/calculator_view.h"
 
 namespace barvohm::cli {
 

@@ -5,61 +5,44 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "colour_words.h"
-#include "fake_view.h"
+#include "band_states.h"
+#include "cli/colour_words.h"
 #include "program_run.h"
 
 namespace barvohm::cli::testing {
 namespace {
 
 using barvohm::testing::CalculatorFixture;
+using barvohm::testing::forEachBandState;
+using barvohm::testing::setState;
 using nlohmann::json;
 
-struct BandState {
-    int bandCount;
-    std::vector<int> digits;
-    int multiplier;
-    int tolerance;
-};
+using barvohm::testing::BandState;
 
-std::vector<BandState> everyBandState() {
-    std::vector<BandState> states;
-    for (int bandCount : {4, 5}) {
-        const int digitCount = bandCount - 2;
-        int digitsEnd = 1;
-        for (int i = 0; i < digitCount; ++i) digitsEnd *= kDigitCount;
-        for (int number = 0; number < digitsEnd; ++number) {
-            std::vector<int> digits;
-            for (int rest = number, i = 0; i < digitCount; ++i, rest /= kDigitCount) {
-                digits.insert(digits.begin(), rest % kDigitCount);
-            }
-            for (int m = 0; m < kMultiplierCount; ++m) {
-                for (int t = 0; t < kToleranceCount; ++t) {
-                    states.push_back({bandCount, digits, m, t});
-                }
-            }
-        }
-    }
-    return states;
+std::vector<int> positionsOf(const BandState& state) {
+    if (state.bandCount == 4) return {state.d1, state.d2, state.multiplier, state.tolerance};
+    return {state.d1, state.d2, state.d3, state.multiplier, state.tolerance};
 }
 
 // The bands as English colour names, first band first.
 std::string colourLine(const BandState& state) {
+    const std::vector<int> positions = positionsOf(state);
     std::string line;
-    const auto add = [&](std::string_view czech) {
+    for (std::size_t band = 0; band < positions.size(); ++band) {
+        using Names = std::span<const std::string_view>;
+        const Names names = band + 2 == positions.size()   ? Names(NomMultipl)
+                            : band + 1 == positions.size() ? Names(NomToler)
+                                                           : Names(NomChiffre);
         if (!line.empty()) line += ' ';
-        line += englishName(czech);
-    };
-    for (int digit : state.digits) add(NomChiffre[digit]);
-    add(NomMultipl[state.multiplier]);
-    add(NomToler[state.tolerance]);
+        line += englishName(names[positions[band]]);
+    }
     return line;
 }
 
 // digits x 10^(multiplier - 2) to the nearest double, from integers only.
 double exactOhms(const BandState& state) {
-    std::int64_t digits = 0;
-    for (int digit : state.digits) digits = 10 * digits + digit;
+    std::int64_t digits = 10 * state.d1 + state.d2;
+    if (state.bandCount == 5) digits = 10 * digits + state.d3;
     const int exponent = state.multiplier - 2;
     double power = 1;
     for (int i = 0; i < std::abs(exponent); ++i) power *= 10;
@@ -70,7 +53,7 @@ double exactOhms(const BandState& state) {
 class EveryBandState : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        states_ = everyBandState();
+        forEachBandState([](const BandState& state) { states_.push_back(state); });
         std::string input;
         for (const BandState& state : states_) input += colourLine(state) + '\n';
         const ProgramRun run = runCli({"--json", "--separator", ",", "bands", "-"}, input);
@@ -82,7 +65,7 @@ class EveryBandState : public ::testing::Test {
     // The core's captions for the state, through the core tests' window double.
     static CalculatorFixture& core(const BandState& state) {
         static CalculatorFixture fixture;
-        fixture.setBands(state.bandCount, state.digits, state.multiplier, state.tolerance);
+        setState(fixture, state);
         return fixture;
     }
 
@@ -105,15 +88,12 @@ TEST_F(EveryBandState, GivesTheCoresTextsAndNumbers) {
         const CalculatorFixture& f = core(state);
         const std::string where = colourLine(state) + ": ";
 
-        std::vector<int> positions = state.digits;
-        positions.push_back(state.multiplier);
-        positions.push_back(state.tolerance);
         std::string description;
         for (const json& name : record["colours_cs"]) {
             description += (description.empty() ? "" : ", ") + name.get<std::string>();
         }
         const bool agrees =
-            record["positions"] == json(positions) &&
+            record["positions"] == json(positionsOf(state)) &&
             record["value"]["text"] == f.text(Caption::LabelValeur) &&
             record["value"]["ohms"] == exactOhms(state) &&
             record["tolerance"] == f.text(Caption::LabelTolerance) &&
