@@ -2,6 +2,7 @@
 // and the separator, then the bytes of standard input. After every input: the run exits with 0
 // or 1 and says nothing on standard error; there is one record per line, in order; a JSON record
 // parses and names its line; and a line's record is the one its own run gives.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -67,9 +68,13 @@ std::vector<std::string> split(const std::string& text) {
 // Its own run's record, with the line as the argument, or as the words of the bands command.
 std::string singleRecord(std::vector<std::string> arguments, const std::string& line) {
     if (arguments.back() == "bands") {
-        std::istringstream words(line);
+        // Split where a shell splits, at blanks and tabs.
         arguments.push_back("--");
-        for (std::string word; words >> word;) arguments.push_back(word);
+        for (std::size_t start = line.find_first_not_of(" \t"); start != std::string::npos;) {
+            const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+            arguments.push_back(line.substr(start, end - start));
+            start = line.find_first_not_of(" \t", end);
+        }
     } else {
         arguments.insert(arguments.end(), {"--", line});
     }
@@ -105,8 +110,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string shown =
             json(lines[i]).dump(-1, ' ', false, json::error_handler_t::replace);
         if (record["input"] != json::parse(shown)) fail(input, "a record names another line");
-        // Arguments hold no NUL byte, and the bands command's input is its words as given.
-        if (i >= 8 || lines[i].find('\0') != std::string::npos) continue;
+        // Arguments hold no NUL byte; the bands command's input is its words as given, and no
+        // word at all is a usage error on the command line.
+        const bool noWords = lines[i].find_first_not_of(" \t") == std::string::npos;
+        if (i >= 8 || lines[i].find('\0') != std::string::npos ||
+            (arguments.back() == "bands" && noWords)) {
+            continue;
+        }
         json single = json::parse(singleRecord(arguments, lines[i]));
         record.erase("input");
         single.erase("input");

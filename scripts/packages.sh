@@ -26,7 +26,7 @@ ICON_PACKAGES=(librsvg2-bin icoutils)
 VIRTUAL_DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 # What the tests need beyond the build.
 TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer "${ICON_PACKAGES[@]}"
-    binutils-mingw-w64-i686 desktop-file-utils appstream python3-jsonschema groff-base)
+    binutils-mingw-w64-i686 desktop-file-utils appstream python3-jsonschema groff-base locales)
 # What scripts/bench.sh needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev xvfb valgrind)
 # What scripts/fuzz.sh needs beyond the build: clang with its libFuzzer and sanitizer runtimes.

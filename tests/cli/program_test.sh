@@ -32,6 +32,19 @@ expect_status 2 "$program" colour red
 expect_status 0 "$program" --help
 [ "$("$program" --version)" = "barvohm-cli $version" ] || fail "--version: $("$program" --version)"
 
+# The locale's decimal separator: the point in C, the comma in Czech, U+066B in Pashto; the
+# locales are compiled here, so that the machine needs none installed.
+[ "$(LC_ALL=C "$program" value 4,7K | cut -f2)" = "4.7 K" ] || fail "the C locale's separator"
+locales=$work/locales
+mkdir "$locales"
+localedef -i cs_CZ -f UTF-8 "$locales/cs_CZ.UTF-8" >/dev/null 2>&1
+localedef -i ps_AF -f UTF-8 "$locales/ps_AF.UTF-8" >/dev/null 2>&1
+czech=$(LOCPATH=$locales LC_ALL=cs_CZ.UTF-8 "$program" value 4.7K | cut -f2)
+[ "$czech" = "4,7 K" ] || fail "the Czech locale's separator: $czech"
+pashto=$(LOCPATH=$locales LC_ALL=ps_AF.UTF-8 "$program" --json value 4.7K |
+    python3 -c 'import json, sys; v = json.load(sys.stdin)["value"]; print(v["text"], v["ohms"])')
+[ "$pashto" = "4٫7 K 4700" ] || fail "the Pashto locale's separator: $pashto"
+
 # Batch through pipes: a record per line, in order.
 printf '4,7K\nabc\n2M2' | "$program" --separator , value - >"$work/out"
 [ "${PIPESTATUS[1]}" = 1 ] || fail "a batch with a refused line did not exit with 1"
@@ -87,8 +100,8 @@ with open(sys.argv[2], encoding="utf-8") as lines:  # not UTF-8: the decoding fa
             print(f"record {number}: {error.message}")
             sys.exit(1)
         count += 1
-if count != 24:
-    print(f"{count} records, not 24")
+if count != 20:
+    print(f"{count} records, not 20")
     sys.exit(1)
 PYTHON
 

@@ -23,6 +23,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"value", "1", "--bands", "6"},
                       std::vector<std::string>{"value", "1", "--tolerance", "7%"},
                       std::vector<std::string>{"value", "1", "--tolerance", "black"},
+                      // A digit is no colour here: 6 is not blue's 0,25 %.
+                      std::vector<std::string>{"value", "1", "--tolerance", "6"},
                       std::vector<std::string>{"--separator", ";", "value", "1"},
                       std::vector<std::string>{"nearest", "1", "--series", "E5"},
                       std::vector<std::string>{"bands"}),
