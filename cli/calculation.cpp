@@ -82,21 +82,20 @@ std::optional<Refusal> Calculation::enterValue(std::string_view text) {
 }
 
 void Calculation::readBands(Record& record) const {
-    const auto add = [&](std::string_view name, int position, std::string_view item,
-                         std::string_view czech) {
-        record.bands.push_back({name, position, item, czech, englishName(czech)});
+    const auto add = [&](int position, std::string_view item, std::string_view czech) {
+        record.bands.push_back({position, item, czech, englishName(czech)});
     };
-    const auto digit = [&](std::string_view name, Selector selector) {
+    const auto digit = [&](Selector selector) {
         const int d = view_.selectedIndex(selector);
-        add(name, d, ItemsChiffre[d], NomChiffre[d]);
+        add(d, ItemsChiffre[d], NomChiffre[d]);
     };
-    digit("digit1", Selector::ComboBoxChiffre1);
-    digit("digit2", Selector::ComboBoxChiffre2);
-    if (calculator_.NbAnneaux() > 4) digit("digit3", Selector::ComboBoxChiffre3);
+    digit(Selector::ComboBoxChiffre1);
+    digit(Selector::ComboBoxChiffre2);
+    if (calculator_.NbAnneaux() > 4) digit(Selector::ComboBoxChiffre3);
     const int m = view_.selectedIndex(Selector::ComboBoxMultipl);
-    add("multiplier", m, ItemsMultipl[m], NomMultipl[m]);
+    add(m, ItemsMultipl[m], NomMultipl[m]);
     const int t = view_.selectedIndex(Selector::ComboBoxTolerance);
-    add("tolerance", t, ItemsToler[t], NomToler[t]);
+    add(t, ItemsToler[t], NomToler[t]);
 }
 
 void Calculation::readValue(Record& record) const {

@@ -14,8 +14,8 @@ struct Refusal {
     std::string message;
 };
 
+// One band of a resistor; a record lists them first band first.
 struct Band {
-    std::string_view name;  // digit1, digit2, digit3, multiplier, tolerance
     int position;
     std::string_view item;  // the selector's item text: "4", "x 100", "5 %"
     std::string_view czech;
