@@ -110,11 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string shown =
             json(lines[i]).dump(-1, ' ', false, json::error_handler_t::replace);
         if (record["input"] != json::parse(shown)) fail(input, "a record names another line");
-        // Arguments hold no NUL byte; the bands command's input is its words as given, and no
-        // word at all is a usage error on the command line.
-        const bool noWords = lines[i].find_first_not_of(" \t") == std::string::npos;
+        // Arguments hold no NUL byte, "-" as the argument reads standard input, and on the
+        // command line no colour at all is a usage error.
+        const bool bands = arguments.back() == "bands";
+        const std::size_t first = lines[i].find_first_not_of(" \t");
+        const std::string words =
+            first == std::string::npos
+                ? ""
+                : lines[i].substr(first, lines[i].find_last_not_of(" \t") - first + 1);
         if (i >= 8 || lines[i].find('\0') != std::string::npos ||
-            (arguments.back() == "bands" && noWords)) {
+            (bands ? words.empty() || words == "-" : lines[i] == "-")) {
             continue;
         }
         json single = json::parse(singleRecord(arguments, lines[i]));
