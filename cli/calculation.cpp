@@ -6,7 +6,6 @@
 #include "core/band_tables.h"
 #include "core/entry_messages.h"
 #include "core/utf8.h"
-#include "core/value_format.h"
 
 namespace barvohm::cli {
 namespace {
@@ -111,9 +110,9 @@ void Calculation::readCaptions(Record& record) const {
 void Calculation::readStandardValues(std::span<const NamedSeries* const> series,
                                      Record& record) const {
     for (const NamedSeries* s : series) {
-        std::string text = s->caption ? view_.caption(*s->caption)
-                                      : FormatValeur(calculator_.NearestStandardValue(s->table),
-                                                     view_.decimalSeparator());
+        std::string text = s->caption
+                               ? view_.caption(*s->caption)
+                               : std::string(calculator_.NearestStandardValue(s->table).view());
         const double ohms = shownOhms(text, separator_);
         record.standardValues.push_back({s->name, ohms, std::move(text)});
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/calculator_view.h"
 
@@ -20,7 +21,7 @@ class RecordingView : public CalculatorView {
     }
     std::string toleranceItemText(int position) const override;
 
-    void setCaption(Caption caption, const std::string& text) override {
+    void setCaption(Caption caption, std::string_view text) override {
         captions_[index(caption)] = text;
     }
     // Nothing is drawn, so nothing is shown, hidden or arranged.
