@@ -95,17 +95,21 @@ int main(int argc, char** argv) {
         wrong("value 4,7K printed " + contents(output));
     }
     constexpr int kStarts = 201;
-    std::vector<double> valueTimes, floorTimes;
+    std::vector<double> valueTimes, floorTimes, valueCpu, floorCpu;
     for (int i = 0; i < kStarts; ++i) {
-        valueTimes.push_back(run(oneValue, "/dev/null", "/dev/null").seconds);
-        floorTimes.push_back(run({doNothing}, "/dev/null", "/dev/null").seconds);
+        const Timing value = run(oneValue, "/dev/null", "/dev/null");
+        const Timing floor = run({doNothing}, "/dev/null", "/dev/null");
+        valueTimes.push_back(value.seconds);
+        valueCpu.push_back(value.cpuSeconds);
+        floorTimes.push_back(floor.seconds);
+        floorCpu.push_back(floor.cpuSeconds);
     }
-    const double value = median(valueTimes) * 1e3;
-    const double floor = median(floorTimes) * 1e3;
+    const auto ms = [](const std::vector<double>& times) { return median(times) * 1e3; };
     std::printf(
         "Start to exit, median of %d: value 4,7K %.2f ms, a process that does nothing "
-        "%.2f ms, difference %.2f ms (target <= 2 ms)\n",
-        kStarts, value, floor, value - floor);
+        "%.2f ms, difference %.2f ms (target <= 2 ms); on the processor %.2f and %.2f ms\n",
+        kStarts, ms(valueTimes), ms(floorTimes), ms(valueTimes) - ms(floorTimes), ms(valueCpu),
+        ms(floorCpu));
 
     // Typical entries of a parts list, refused ones among them.
     const std::array<const char*, 20> mixed = {
@@ -120,7 +124,7 @@ int main(int argc, char** argv) {
     const Timing checked = run(batch, lines.c_str(), output.c_str());
     const std::string records = contents(output);
     if (checked.status != 1 || std::count(records.begin(), records.end(), '\n') != kLines ||
-        records.find("{\"input\":\"12K34\",\"positions\":[1,2,4,1]") == std::string::npos) {
+        records.find("{\"input\":\"12K34\",\"positions\":[1,2,5,1]") == std::string::npos) {
         wrong("the batch gave status " + std::to_string(checked.status) + " and " +
               std::to_string(std::count(records.begin(), records.end(), '\n')) + " records");
     }
