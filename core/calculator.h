@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 
 #include "calculator_view.h"
@@ -37,12 +38,22 @@ class Calculator {
     int NbAnneaux() const { return nbAnneaux_; }
     long double Valeur() const { return valeur_; }
     double ValE(Serie serie) const { return standardValues_[static_cast<std::size_t>(serie)]; }
+    // The value text of the member of any series table nearest to the bands, on their scale,
+    // chosen as the window chooses its five; "0" when the bands read 0.
+    ValueText NearestStandardValue(std::span<const int> table) const;
 
   private:
+    // The digits as a number from 100 to 999 and the decimal shift that brought them there.
+    struct NormalisedDigits {
+        int value;
+        int shift;
+    };
+
     void CalculNormalisees();
     // Moves the band-count radio group; a different position runs the band-count change, as a
     // click on it would.
     void moveRadioGroupNbAnneaux(int index);
+    NormalisedDigits normalisedDigits() const;
     void applyStandardValue(Serie serie);
     int position(Selector selector) const { return view_.selectedIndex(selector); }
     // The power of ten of the multiplier band.

@@ -1,5 +1,6 @@
-// The IEC 60063 preferred-value series E6 to E96, one decade each, times 100, each closed by
-// 1000 (the next decade's first value), and the search for the nearest member.
+// The IEC 60063 preferred-value series, one decade each, times 100, each closed by 1000 (the next
+// decade's first value), and the search for the nearest member. The window shows E6 to E96; E3
+// and E192 complete the published set for other callers.
 #pragma once
 
 #include <algorithm>
@@ -10,11 +11,13 @@ namespace barvohm {
 enum class Serie { E6, E12, E24, E48, E96 };
 inline constexpr int kSerieCount = 5;
 
+extern const std::span<const int> SerieE3;
 extern const std::span<const int> SerieE6;
 extern const std::span<const int> SerieE12;
 extern const std::span<const int> SerieE24;
 extern const std::span<const int> SerieE48;
 extern const std::span<const int> SerieE96;
+extern const std::span<const int> SerieE192;
 
 std::span<const int> serieTable(Serie serie);
 

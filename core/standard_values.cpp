@@ -19,7 +19,28 @@ void Calculator::CalculNormalisees() {
         return;
     }
 
-    // The digits as a number from 100 to 999 and the decimal shift that brought them there.
+    const NormalisedDigits digits = normalisedDigits();
+    const long double factor = FacteurMultipl();
+    ValueText text;
+    for (std::size_t serie = 0; serie < kSerieCount; ++serie) {
+        const int entry = nearestEntry(static_cast<Serie>(serie), digits.value);
+        const double value = static_cast<double>(factor * entry / powerOfTen(digits.shift));
+        // Neighbouring series often agree: their text is made once.
+        if (serie == 0 || value != standardValues_[serie - 1]) {
+            text = valueText(entry, multiplierExponent() - digits.shift);
+        }
+        standardValues_[serie] = value;
+        view_.setCaption(kSerieCaption[serie], text.view());
+    }
+}
+
+ValueText Calculator::NearestStandardValue(std::span<const int> table) const {
+    if (valeur_ == 0) return valueText(0, 0);
+    const NormalisedDigits digits = normalisedDigits();
+    return valueText(nearestEntry(table, digits.value), multiplierExponent() - digits.shift);
+}
+
+Calculator::NormalisedDigits Calculator::normalisedDigits() const {
     int a = 100 * position(Selector::ComboBoxChiffre1) + 10 * position(Selector::ComboBoxChiffre2);
     if (nbAnneaux_ > 4) a += position(Selector::ComboBoxChiffre3);
     int s = 0;
@@ -32,19 +53,7 @@ void Calculator::CalculNormalisees() {
         s = 1;
     }
     if (nbAnneaux_ == 4) ++s;
-
-    const long double factor = FacteurMultipl();
-    ValueText text;
-    for (std::size_t serie = 0; serie < kSerieCount; ++serie) {
-        const int entry = nearestEntry(static_cast<Serie>(serie), a);
-        const double value = static_cast<double>(factor * entry / powerOfTen(s));
-        // Neighbouring series often agree: their text is made once.
-        if (serie == 0 || value != standardValues_[serie - 1]) {
-            text = valueText(entry, multiplierExponent() - s);
-        }
-        standardValues_[serie] = value;
-        view_.setCaption(kSerieCaption[serie], text.view());
-    }
+    return {a, s};
 }
 
 void Calculator::applyStandardValue(Serie serie) {

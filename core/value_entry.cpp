@@ -3,6 +3,7 @@
 
 #include "band_tables.h"
 #include "calculator.h"
+#include "entry_messages.h"
 #include "extended_arithmetic.h"
 #include "number_reading.h"
 #include "utf8.h"
@@ -10,10 +11,6 @@
 
 namespace barvohm {
 namespace {
-
-const std::string kInvalidEntry = "Nesprávně zadaná hodnota !!!";
-const std::string kBelowMinimum = "Minimum 0,1 Ohm";
-const std::string kAboveMaximum = " Maximum 99 MOhm ";
 
 constexpr long double kLowerLimit = 0.1L;
 constexpr double kUpperLimit = 99'000'000;
@@ -38,7 +35,7 @@ void Calculator::BoutonOKClick(const std::string& fieldText) {
     const std::size_t kilo = text.find('K');
     const std::size_t mega = text.find('M');
     if (kilo != std::string::npos && mega != std::string::npos) {
-        view_.showMessage(kInvalidEntry);
+        view_.showMessage(std::string(kInvalidEntry));
         return;
     }
     long double factor = 1;
@@ -56,7 +53,7 @@ void Calculator::BoutonOKClick(const std::string& fieldText) {
     const auto number = readNumber(text, separator);
     // A negative value can only be pasted; it has no bands.
     if (!number || std::fabs(*number * factor) >= kDoubleOverflow || *number < 0) {
-        view_.showMessage(kInvalidEntry);
+        view_.showMessage(std::string(kInvalidEntry));
         return;
     }
     AppliquerValeur(static_cast<double>(*number * factor));
@@ -64,11 +61,11 @@ void Calculator::BoutonOKClick(const std::string& fieldText) {
 
 void Calculator::AppliquerValeur(double ohms) {
     if (ohms > 0 && ohms < kLowerLimit) {
-        view_.showMessage(kBelowMinimum);
+        view_.showMessage(std::string(kBelowMinimum));
         return;
     }
     if (ohms > kUpperLimit) {
-        view_.showMessage(kAboveMaximum);
+        view_.showMessage(std::string(kAboveMaximum));
         return;
     }
 

@@ -2,7 +2,8 @@
 # Builds the benchmarks optimised and prints the figures of the README's Performance section: the
 # calculator's costs per call and per sweep, in time and in instructions, then the window's
 # start-up against the floor window (the same kinds of controls without the program's logic),
-# offscreen and under Xvfb, in time, peak memory and instructions to the first paint.
+# offscreen and under Xvfb, in time, peak memory and instructions to the first paint, and last
+# barvohm-cli's start to exit against a process that does nothing, and a batch of a million lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fail_loudly.sh
@@ -11,7 +12,8 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 
 build=build/bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBARVOHM_TESTS=OFF -DBARVOHM_BENCH=ON
-cmake --build "$build" -j2 --target core_bench core_instructions startup_bench
+cmake --build "$build" -j2 --target core_bench core_instructions startup_bench \
+    barvohm-cli do_nothing cli_bench
 
 # The instructions that callgrind collected while running the given command, started through the
 # words of the array "wrapper" when it has any. Only the command's own process counts: a child
@@ -49,3 +51,9 @@ for platform in offscreen xcb; do
     printf '%-12s %14s %14s %8s\n' "$platform" "$floor" "$form" "$(ratio "$form" "$floor")"
 done
 echo "target: TForm1 / floor window <= 1.10"
+
+echo
+"$build/bench/cli_bench" "$build/cli/barvohm-cli" "$build/bench/do_nothing"
+echo "Instructions from start to exit (callgrind): barvohm-cli value 4,7K $(instructions \
+    "$build/cli/barvohm-cli" --separator , value 4,7K), a process that does nothing $(instructions \
+    "$build/bench/do_nothing")"

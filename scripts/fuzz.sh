@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds the entry fuzzer with AddressSanitizer and UndefinedBehaviorSanitizer and runs it for the
-# given number of seconds (default 600) from the seed corpus fuzz/corpus. Inputs it finds go to
-# build/fuzz/corpus, and a crashing input to build/fuzz/crash-*.
+# Builds a fuzzer with AddressSanitizer and UndefinedBehaviorSanitizer and runs it for the given
+# number of seconds (default 600): "entry" (the default) feeds pasted field texts to the OK action
+# from the seeds in fuzz/corpus, "batch" feeds standard input to barvohm-cli's batch mode from
+# fuzz/batch_corpus. Inputs it finds go to build/fuzz/corpus-TARGET, and a crashing input to
+# build/fuzz/crash-*.
+# Usage: scripts/fuzz.sh [seconds] [entry|batch]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fail_loudly.sh
@@ -9,12 +12,21 @@ source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 
 seconds=${1:-600}
+target=${2:-entry}
+case "$target" in
+    entry) seeds=fuzz/corpus ;;
+    batch) seeds=fuzz/batch_corpus ;;
+    *)
+        echo "unknown fuzzer $target: entry or batch" >&2
+        exit 2
+        ;;
+esac
 build=build/fuzz
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBARVOHM_TESTS=OFF -DBARVOHM_FUZZ=ON \
     -DCMAKE_CXX_FLAGS='-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer'
-cmake --build "$build" --target entry_fuzzer -j2
+cmake --build "$build" --target "${target}_fuzzer" -j2
 
-mkdir -p "$build/corpus"
-"$build/fuzz/entry_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$build/" "$build/corpus" fuzz/corpus
+mkdir -p "$build/corpus-$target"
+"$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/" "$build/corpus-$target" "$seeds"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "core/standard_series.h"
 #include "fake_view.h"
@@ -17,10 +19,10 @@ constexpr C kSerieCaptions[] = {C::LabelValE6, C::LabelValE12, C::LabelValE24, C
                                 C::LabelValE96};
 
 TEST(SeriesTables, AscendDecadeClosedBy1000) {
-    const std::pair<Serie, std::size_t> sizes[] = {
-        {Serie::E6, 7}, {Serie::E12, 13}, {Serie::E24, 25}, {Serie::E48, 49}, {Serie::E96, 97}};
-    for (const auto& [serie, size] : sizes) {
-        const auto table = serieTable(serie);
+    const std::pair<std::span<const int>, std::size_t> sizes[] = {
+        {SerieE3, 4},   {SerieE6, 7},   {SerieE12, 13},  {SerieE24, 25},
+        {SerieE48, 49}, {SerieE96, 97}, {SerieE192, 193}};
+    for (const auto& [table, size] : sizes) {
         ASSERT_EQ(table.size(), size);
         EXPECT_EQ(table.front(), 100);
         EXPECT_EQ(table.back(), 1000);
@@ -31,13 +33,14 @@ TEST(SeriesTables, AscendDecadeClosedBy1000) {
 
 // Each series is every second member of the next finer one; a typo in one table breaks this.
 TEST(SeriesTables, EachSeriesIsEverySecondMemberOfTheFinerOne) {
-    const std::pair<Serie, Serie> pairs[] = {
-        {Serie::E6, Serie::E12}, {Serie::E12, Serie::E24}, {Serie::E48, Serie::E96}};
+    const std::pair<std::span<const int>, std::span<const int>> pairs[] = {{SerieE3, SerieE6},
+                                                                           {SerieE6, SerieE12},
+                                                                           {SerieE12, SerieE24},
+                                                                           {SerieE48, SerieE96},
+                                                                           {SerieE96, SerieE192}};
     for (const auto& [coarse, fine] : pairs) {
-        const auto coarseTable = serieTable(coarse);
-        const auto fineTable = serieTable(fine);
-        for (std::size_t i = 0; i < coarseTable.size(); ++i) {
-            EXPECT_EQ(coarseTable[i], fineTable[2 * i]) << i;
+        for (std::size_t i = 0; i < coarse.size(); ++i) {
+            EXPECT_EQ(coarse[i], fine[2 * i]) << i << " of " << coarse.size() - 1;
         }
     }
 }
@@ -47,17 +50,36 @@ TEST(SeriesTables, PublishedValuesWhereTheRuleDiffers) {
     for (int published : {270, 330, 470, 820}) {
         EXPECT_NE(std::find(e24.begin(), e24.end(), published), e24.end()) << published;
     }
+    EXPECT_NE(std::find(SerieE192.begin(), SerieE192.end(), 920), SerieE192.end());
+    EXPECT_EQ(std::find(SerieE192.begin(), SerieE192.end(), 919), SerieE192.end());
 }
 
-// E48 and E96 are the rounded geometric series; a misprinted entry stands out.
+// E48 to E192 are the rounded geometric series; a misprinted entry stands out.
 TEST(SeriesTables, ThreeDigitSeriesFollowTheGeometricRule) {
-    for (Serie serie : {Serie::E48, Serie::E96}) {
-        const auto table = serieTable(serie);
+    for (std::span<const int> table : {SerieE48, SerieE96, SerieE192}) {
         const double steps = static_cast<double>(table.size() - 1);
         for (std::size_t i = 0; i < table.size(); ++i) {
             EXPECT_NEAR(table[i], 100 * std::pow(10.0, static_cast<double>(i) / steps), 1.0) << i;
         }
     }
+}
+
+// The IEC 60063 tables as published.
+TEST(SeriesTables, E3AndE192AreThePublishedTables) {
+    EXPECT_EQ(std::vector(SerieE3.begin(), SerieE3.end()), (std::vector{100, 220, 470, 1000}));
+    const std::vector<int> e192 = {
+        100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120, 121, 123,
+        124, 126, 127, 129, 130, 132, 133, 135, 137, 138, 140, 142, 143, 145, 147, 149, 150, 152,
+        154, 156, 158, 160, 162, 164, 165, 167, 169, 172, 174, 176, 178, 180, 182, 184, 187, 189,
+        191, 193, 196, 198, 200, 203, 205, 208, 210, 213, 215, 218, 221, 223, 226, 229, 232, 234,
+        237, 240, 243, 246, 249, 252, 255, 258, 261, 264, 267, 271, 274, 277, 280, 284, 287, 291,
+        294, 298, 301, 305, 309, 312, 316, 320, 324, 328, 332, 336, 340, 344, 348, 352, 357, 361,
+        365, 370, 374, 379, 383, 388, 392, 397, 402, 407, 412, 417, 422, 427, 432, 437, 442, 448,
+        453, 459, 464, 470, 475, 481, 487, 493, 499, 505, 511, 517, 523, 530, 536, 542, 549, 556,
+        562, 569, 576, 583, 590, 597, 604, 612, 619, 626, 634, 642, 649, 657, 665, 673, 681, 690,
+        698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856,
+        866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988, 1000};
+    EXPECT_EQ(std::vector(SerieE192.begin(), SerieE192.end()), e192);
 }
 
 struct NearestCase {

@@ -1,0 +1,144 @@
+// barvohm-cli as a process: start to exit for one value against a process that does nothing,
+// and a batch of a million mixed lines with --json, all on one core. Each figure is taken only
+// after the program has given the right output for it.
+// Usage: cli_bench BARVOHM_CLI DO_NOTHING
+#include <fcntl.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Timing {
+    double seconds;     // wall clock
+    double cpuSeconds;  // user and system time of the child
+    int status;
+};
+
+// Runs the program with standard input and output on the given files.
+Timing run(const std::vector<std::string>& command, const char* input, const char* output) {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, input, O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ) != 0) {
+        std::perror(argv[0]);
+        std::exit(1);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const auto end = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_destroy(&files);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return {std::chrono::duration<double>(end - start).count(),
+            seconds(usage.ru_utime) + seconds(usage.ru_stime),
+            WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+std::string contents(const std::string& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+[[noreturn]] void wrong(const std::string& what) {
+    std::fprintf(stderr, "not timed: %s\n", what.c_str());
+    std::exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) wrong("usage: cli_bench BARVOHM_CLI DO_NOTHING");
+    const std::string program = argv[1];
+    const std::string doNothing = argv[2];
+    // One core for every child, which inherits the mask.
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(0, &one);
+    sched_setaffinity(0, sizeof one, &one);
+
+    char work[] = "/tmp/cli-bench-XXXXXX";
+    if (mkdtemp(work) == nullptr) wrong("no temporary directory");
+    const std::string output = std::string(work) + "/out";
+    const std::string lines = std::string(work) + "/lines";
+
+    const std::vector<std::string> oneValue = {program, "--separator", ",", "value", "4,7K"};
+    if (run(oneValue, "/dev/null", output.c_str()).status != 0 ||
+        contents(output) !=
+            "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\tE6 4,7 K\t"
+            "E12 4,7 K\tE24 4,7 K\tE48 4,64 K\tE96 4,75 K\n") {
+        wrong("value 4,7K printed " + contents(output));
+    }
+    constexpr int kStarts = 201;
+    std::vector<double> valueTimes, floorTimes, valueCpu, floorCpu;
+    for (int i = 0; i < kStarts; ++i) {
+        const Timing value = run(oneValue, "/dev/null", "/dev/null");
+        const Timing floor = run({doNothing}, "/dev/null", "/dev/null");
+        valueTimes.push_back(value.seconds);
+        valueCpu.push_back(value.cpuSeconds);
+        floorTimes.push_back(floor.seconds);
+        floorCpu.push_back(floor.cpuSeconds);
+    }
+    const auto ms = [](const std::vector<double>& times) { return median(times) * 1e3; };
+    std::printf(
+        "Start to exit, median of %d: value 4,7K %.2f ms, a process that does nothing "
+        "%.2f ms, difference %.2f ms (target <= 2 ms); on the processor %.2f and %.2f ms\n",
+        kStarts, ms(valueTimes), ms(floorTimes), ms(valueTimes) - ms(floorTimes), ms(valueCpu),
+        ms(floorCpu));
+
+    // Typical entries of a parts list, refused ones among them.
+    const std::array<const char*, 20> mixed = {
+        "4,7K", "12300", "0,47", "2M2",   "1K5", "99M",    "100M", "0,0005", "abc", "4.7k",
+        "",     "1E3",   "K",    "12K34", "0",   "9999,6", "330",  "1,2,3",  "68K", "10"};
+    constexpr int kLines = 1'000'000;
+    {
+        std::ofstream file(lines);
+        for (int i = 0; i < kLines; ++i) file << mixed[i % mixed.size()] << '\n';
+    }
+    const std::vector<std::string> batch = {program, "--json", "--separator", ",", "value", "-"};
+    const Timing checked = run(batch, lines.c_str(), output.c_str());
+    const std::string records = contents(output);
+    if (checked.status != 1 || std::count(records.begin(), records.end(), '\n') != kLines ||
+        records.find("{\"input\":\"12K34\",\"positions\":[1,2,5,1]") == std::string::npos) {
+        wrong("the batch gave status " + std::to_string(checked.status) + " and " +
+              std::to_string(std::count(records.begin(), records.end(), '\n')) + " records");
+    }
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < 5; ++i) {
+        const Timing timing = run(batch, lines.c_str(), "/dev/null");
+        wall.push_back(timing.seconds);
+        cpu.push_back(timing.cpuSeconds);
+    }
+    std::printf(
+        "Batch of %d mixed lines with --json on one core, median of 5: %.2f s, of which "
+        "%.2f s on the processor (target <= 3 s)\n",
+        kLines, median(wall), median(cpu));
+    std::remove(lines.c_str());
+    std::remove(output.c_str());
+    rmdir(work);
+}

@@ -1,0 +1,32 @@
+// Bands given as words: the colours of a resistor read from its first band to its last, and a
+// tolerance given by its colour or its percentage.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "record.h"
+
+namespace barvohm::cli {
+
+struct BandWords {
+    int bandCount;
+    int digit1, digit2, digit3;
+    int multiplier;
+    std::optional<int> tolerance;  // none given
+};
+
+// Three colours: two digits and the multiplier. Four: two digits, multiplier and tolerance, or
+// with a band count of 5 three digits and the multiplier. Five: three digits, multiplier and
+// tolerance. A band count, when given, must agree.
+std::variant<BandWords, Refusal> readBandWords(std::span<const std::string_view> words,
+                                               std::optional<int> bandCount);
+
+// A tolerance position from a colour name or a percentage as the selector shows it ("0,5 %"),
+// with or without the blank and the percent sign, with a comma or a point. A number is always a
+// percentage, never a colour's digit.
+std::optional<int> readTolerance(std::string_view word);
+
+}  // namespace barvohm::cli

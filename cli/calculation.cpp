@@ -1,0 +1,121 @@
+#include "calculation.h"
+
+#include <charconv>
+
+#include "colour_words.h"
+#include "core/band_tables.h"
+#include "core/entry_messages.h"
+#include "core/utf8.h"
+
+namespace barvohm::cli {
+namespace {
+
+// The number that a value text shows, " K" and " M" included: the exact decimal value of the
+// bands to the nearest double, which the extended-precision products need not round to.
+double shownOhms(std::string_view text, const std::string& separator) {
+    std::string number(text);
+    if (const auto mark = number.find(separator); mark != std::string::npos) {
+        number.replace(mark, separator.size(), ".");
+    }
+    if (number.ends_with(" K")) number.replace(number.size() - 2, 2, "e3");
+    if (number.ends_with(" M")) number.replace(number.size() - 2, 2, "e6");
+    double ohms = 0;
+    std::from_chars(number.data(), number.data() + number.size(), ohms);
+    return ohms;
+}
+
+std::string_view refusalCode(std::string_view message) {
+    if (message == kBelowMinimum) return "below_minimum";
+    if (message == kAboveMaximum) return "above_maximum";
+    return "invalid";
+}
+
+}  // namespace
+
+Calculation::Calculation(char32_t separator) : view_(separator), separator_(utf8(separator)) {
+    calculator_.FormCreate();
+    startTolerance_ = view_.selectedIndex(Selector::ComboBoxTolerance);
+}
+
+void Calculation::chooseBandCount(int bandCount) {
+    const int position = bandCount - 4;
+    if (view_.selectedIndex(Selector::RadioGroupNbAnneaux) == position) return;
+    view_.setSelectedIndex(Selector::RadioGroupNbAnneaux, position);
+    calculator_.RadioGroupNbAnneauxChange();
+}
+
+void Calculation::chooseTolerance(int position) {
+    view_.setSelectedIndex(Selector::ComboBoxTolerance, position);
+    calculator_.CalculValeur();
+}
+
+void Calculation::chooseBands(const BandPositions& bands) {
+    chooseBandCount(bands.bandCount);
+    view_.setSelectedIndex(Selector::ComboBoxChiffre1, bands.digit1);
+    view_.setSelectedIndex(Selector::ComboBoxChiffre2, bands.digit2);
+    view_.setSelectedIndex(Selector::ComboBoxChiffre3, bands.digit3);
+    view_.setSelectedIndex(Selector::ComboBoxMultipl, bands.multiplier);
+    view_.setSelectedIndex(Selector::ComboBoxTolerance, bands.tolerance);
+    calculator_.CalculValeur();
+}
+
+std::optional<Refusal> Calculation::enterValue(std::string_view text) {
+    // On a command line an empty text is a value left out, not the window's empty field.
+    if (text.empty()) return Refusal{"empty", "no value given"};
+    // Keys that the field's filter maps become what it inserts; the others stay as if pasted,
+    // for the OK action to judge, rather than vanish and change the value unseen.
+    typed_.clear();
+    for (const char key : text) {
+        const auto code = static_cast<unsigned char>(key);
+        const char32_t inserted = code < 0x80 ? calculator_.Edit1KeyPress(code) : 0;
+        if (inserted != 0 && inserted != code) {
+            typed_ += utf8(inserted);
+        } else {
+            typed_ += key;
+        }
+    }
+    view_.message.reset();
+    calculator_.BoutonOKClick(typed_);
+    if (!view_.message) return std::nullopt;
+    return Refusal{refusalCode(*view_.message), *view_.message};
+}
+
+void Calculation::readBands(Record& record) const {
+    const auto add = [&](int position, std::string_view item, std::string_view czech) {
+        record.bands.push_back({position, item, czech, englishName(czech)});
+    };
+    const auto digit = [&](Selector selector) {
+        const int d = view_.selectedIndex(selector);
+        add(d, ItemsChiffre[d], NomChiffre[d]);
+    };
+    digit(Selector::ComboBoxChiffre1);
+    digit(Selector::ComboBoxChiffre2);
+    if (calculator_.NbAnneaux() > 4) digit(Selector::ComboBoxChiffre3);
+    const int m = view_.selectedIndex(Selector::ComboBoxMultipl);
+    add(m, ItemsMultipl[m], NomMultipl[m]);
+    const int t = view_.selectedIndex(Selector::ComboBoxTolerance);
+    add(t, ItemsToler[t], NomToler[t]);
+}
+
+void Calculation::readValue(Record& record) const {
+    record.valueText = view_.caption(Caption::LabelValeur);
+    record.ohms = shownOhms(record.valueText, separator_);
+}
+
+void Calculation::readCaptions(Record& record) const {
+    record.tolerance = view_.caption(Caption::LabelTolerance);
+    record.description = view_.caption(Caption::LabelCouleurs);
+}
+
+void Calculation::readStandardValues(std::span<const NamedSeries* const> series,
+                                     Record& record) const {
+    for (const NamedSeries* s : series) {
+        std::string text = s->caption
+                               ? view_.caption(*s->caption)
+                               : std::string(calculator_.NearestStandardValue(s->table).view());
+        const double ohms = shownOhms(text, separator_);
+        record.standardValues.push_back({s->name, ohms, std::move(text)});
+    }
+}
+
+}  // namespace barvohm::cli

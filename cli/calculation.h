@@ -1,0 +1,58 @@
+// The calculator over a recording view, driven as a user drives the window, and the readings of
+// what the window then shows.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/calculator.h"
+#include "record.h"
+#include "recording_view.h"
+#include "series.h"
+
+namespace barvohm::cli {
+
+struct BandPositions {
+    int bandCount;
+    int digit1, digit2, digit3;
+    int multiplier;
+    int tolerance;
+};
+
+class Calculation {
+  public:
+    // The window created: the calculator in its start state.
+    explicit Calculation(char32_t separator);
+    Calculation(const Calculation&) = delete;
+    Calculation& operator=(const Calculation&) = delete;
+
+    // A click on the band-count radio group.
+    void chooseBandCount(int bandCount);
+    // A pick in the tolerance selector.
+    void chooseTolerance(int position);
+    // Picks in every selector, evaluated once.
+    void chooseBands(const BandPositions& bands);
+    int startTolerance() const { return startTolerance_; }
+
+    // The text typed into the field, key by key, and OK; the refusal if a message showed. An
+    // empty text is refused.
+    std::optional<Refusal> enterValue(std::string_view text);
+
+    void readBands(Record& record) const;
+    // The value text and the number it shows.
+    void readValue(Record& record) const;
+    // The tolerance text and the colour description.
+    void readCaptions(Record& record) const;
+    void readStandardValues(std::span<const NamedSeries* const> series, Record& record) const;
+
+  private:
+    RecordingView view_;
+    Calculator calculator_{view_};
+    std::string separator_;
+    int startTolerance_;
+    std::string typed_;
+};
+
+}  // namespace barvohm::cli

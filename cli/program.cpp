@@ -1,0 +1,56 @@
+#include "program.h"
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <memory>
+#include <vector>
+
+#include "bands_command.h"
+#include "exit_status.h"
+#include "inputs.h"
+#include "locale_separator.h"
+#include "version.h"
+#include "nearest_command.h"
+#include "value_command.h"
+
+namespace barvohm::cli {
+
+int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+               std::ostream& err) {
+    CLI::App program(
+        "Resistor colour codes: the bands of a value, the value of bands, and the nearest "
+        "standard values, as the Barvohm window shows them.",
+        "barvohm-cli");
+    program.set_version_flag("--version", "barvohm-cli " BARVOHM_VERSION);
+    program.require_subcommand(1);
+    program.fallthrough();
+    bool json = false;
+    std::string separator;
+    program.add_flag("--json", json, "One JSON object per input (JSON Lines)");
+    program
+        .add_option("--separator", separator,
+                    "The decimal separator, instead of the locale's: , or .")
+        ->check(CLI::IsMember({",", "."}));
+
+    std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(std::make_unique<ValueCommand>(program));
+    commands.push_back(std::make_unique<BandsCommand>(program));
+    commands.push_back(std::make_unique<NearestCommand>(program));
+
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return program.exit(error, out, err) == 0 ? kSuccess : kUsageError;
+    }
+
+    for (const auto& command : commands) {
+        if (!command->chosen()) continue;
+        command->start(separator.empty() ? localeDecimalSeparator()
+                                         : static_cast<char32_t>(separator[0]));
+        return runInputs(*command, json ? Format::Json : Format::Text, in, out, err);
+    }
+    return kUsageError;  // require_subcommand leaves no other way
+}
+
+}  // namespace barvohm::cli

@@ -1,0 +1,27 @@
+// The preferred-value series that the program offers by name: the window's five and E3 and E192.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/calculator_view.h"
+
+namespace barvohm::cli {
+
+struct NamedSeries {
+    std::string_view name;
+    std::span<const int> table;
+    std::optional<Caption> caption;  // the window's label of the series, if it shows one
+};
+
+// In ascending order of their number of members.
+std::span<const NamedSeries> allSeries();
+
+// The window's five.
+std::vector<const NamedSeries*> windowSeries();
+
+const NamedSeries* findSeries(std::string_view name);
+
+}  // namespace barvohm::cli

@@ -1,0 +1,127 @@
+// bands C1 C2 [C3] MULT [TOL]: colour words in every accepted form, and the refusals.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "program_run.h"
+
+namespace barvohm::cli::testing {
+namespace {
+
+struct BandsCase {
+    std::vector<std::string> arguments;  // after "--separator , bands"
+    std::string out;                     // the text line, or the message on standard error
+};
+
+void PrintTo(const BandsCase& c, std::ostream* out) {
+    *out << rowName(c.arguments);
+}
+
+ProgramRun runBands(const std::vector<std::string>& arguments) {
+    std::vector<std::string> all = {"--separator", ",", "bands"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return runCli(all);
+}
+
+class AcceptedBands : public ::testing::TestWithParam<BandsCase> {};
+
+TEST_P(AcceptedBands, ShowWhatTheWindowShowsForThem) {
+    const ProgramRun run = runBands(GetParam().arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, GetParam().out);
+}
+
+const std::string k47 =
+    "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\tE6 4,7 K\tE12 4,7 K\tE24 4,7 K\tE48 "
+    "4,64 "
+    "K\tE96 4,75 K\n";
+const std::string k47Brown =
+    "4 | 7 | x 100 | 1 %\t4,7 K\tžlutá, fialov,  rudá,  hnědá\tE6 4,7 K\tE12 4,7 K\tE24 4,7 K\tE48 "
+    "4,64 K\tE96 4,75 K\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    ColourWords, AcceptedBands,
+    ::testing::Values(
+        BandsCase{{"yellow", "violet", "red", "gold"}, k47},
+        BandsCase{{"YELLOW", "Violet", "rEd", "GOLD"}, k47},
+        BandsCase{{"žlutá", "fialov", "rudá", "zl"}, k47},
+        BandsCase{{"ŽLUTÁ", "FIALOV", " RUDÁ", "Zl"}, k47},
+        BandsCase{{"4", "7", "2", "1"}, k47Brown},
+        BandsCase{{"yellow", "violet", " hnědá"},
+                  "4 | 7 | x 10 | 5 %\t470\tžlutá, fialov,  hnědá, zl\tE6 470\tE12 "
+                  "470\tE24 470\tE48 464\tE96 475\n"},
+        BandsCase{{"grey", "gray", "black"},
+                  "8 | 8 | x 1 | 5 %\t88\tšedá, šedá, čern, zl\tE6 100\tE12 82\tE24 91\tE48 "
+                  "86,6\tE96 88,7\n"},
+        BandsCase{{"brown", "black", "black", "silver", "violet"},
+                  "1 | 0 | 0 | x 0,01 | 0,1 %\t1\t hnědá, čern, čern, stříbr, fialov\tE6 1\tE12 "
+                  "1\tE24 1\tE48 1\tE96 1\n"},
+        BandsCase{{"white", "white", "white", "violet", "blue"},
+                  "9 | 9 | 9 | x 10 M | 0,25 %\t9990 M\t bílá,  bílá,  bílá, fialov, modr\tE6 "
+                  "10000 M\tE12 10000 M\tE24 10000 M\tE48 10000 M\tE96 10000 M\n"},
+        // Four colours are the 4-band code with its tolerance unless the band count says 5.
+        BandsCase{{"red", "red", "red", "red"},
+                  "2 | 2 | x 100 | 2 %\t2,2 K\t rudá,  rudá,  rudá,  rudá\tE6 2,2 K\tE12 2,2 "
+                  "K\tE24 2,2 K\tE48 2,15 K\tE96 2,21 K\n"},
+        BandsCase{{"red", "red", "red", "red", "--bands", "5"},
+                  "2 | 2 | 2 | x 100 | 5 %\t22,2 K\t rudá,  rudá,  rudá,  rudá, zl\tE6 22 K\tE12 "
+                  "22 K\tE24 22 K\tE48 22,6 K\tE96 22,1 K\n"}),
+    [](const auto& row) { return rowName(row.param.arguments); });
+
+class RefusedBands : public ::testing::TestWithParam<BandsCase> {};
+
+TEST_P(RefusedBands, SayWhichBandAndWhy) {
+    const ProgramRun run = runBands(GetParam().arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColourWords, RefusedBands,
+    ::testing::Values(
+        BandsCase{{"red", "red", "grey", "gold"},
+                  "the multiplier band cannot be grey; it takes silver, gold, black, brown, red, "
+                  "orange, yellow, green, blue, violet\n"},
+        BandsCase{{"red", "red", "white"},
+                  "the multiplier band cannot be white; it takes silver, gold, black, brown, red, "
+                  "orange, yellow, green, blue, violet\n"},
+        BandsCase{{"red", "red", "red", "black"},
+                  "the tolerance band cannot be black; it takes silver, gold, brown, red, green, "
+                  "blue, violet\n"},
+        BandsCase{{"gold", "red", "red"},
+                  "the first digit band cannot be gold; it takes black, brown, red, orange, "
+                  "yellow, green, blue, violet, grey, white\n"},
+        BandsCase{{"red", "red", "silver", "red", "gold"},
+                  "the third digit band cannot be silver; it takes black, brown, red, orange, "
+                  "yellow, green, blue, violet, grey, white\n"},
+        BandsCase{{"red", "purple", "red"}, "\"purple\" is not a colour of the code\n"},
+        BandsCase{{"red", "10", "red"}, "\"10\" is not a colour of the code\n"},
+        BandsCase{{"red", "red"}, "a resistor of 4 or 5 bands cannot have 2 colours\n"},
+        BandsCase{{"red", "red", "red", "red", "red", "red"},
+                  "a resistor of 4 or 5 bands cannot have 6 colours\n"},
+        BandsCase{{"red", "red", "red", "--bands", "5"},
+                  "a resistor of 5 bands cannot have 3 colours\n"},
+        BandsCase{{"red", "red", "red", "red", "red", "--bands", "4"},
+                  "a resistor of 4 bands cannot have 5 colours\n"}),
+    [](const auto& row) { return rowName(row.param.arguments); });
+
+TEST(BandsJson, RefusalsCarryTheirCode) {
+    const auto code = [](std::vector<std::string> colours) {
+        colours.insert(colours.begin(), {"--json", "bands"});
+        return nlohmann::json::parse(runCli(colours).out)["error"]["code"];
+    };
+    EXPECT_EQ(code({"red", "red", "grey", "gold"}), "colour_not_allowed");
+    EXPECT_EQ(code({"red", "purple", "red"}), "unknown_colour");
+    EXPECT_EQ(code({"red", "red"}), "band_count");
+}
+
+TEST(BandsJson, TheInputIsTheColoursAsGiven) {
+    const auto record =
+        nlohmann::json::parse(runCli({"--json", "bands", "red", " hnědá", "2"}).out);
+    EXPECT_EQ(record["input"], "red  hnědá 2");
+    EXPECT_EQ(record["colours"], nlohmann::json({"red", "brown", "red", "gold"}));
+}
+
+}  // namespace
+}  // namespace barvohm::cli::testing

@@ -1,0 +1,45 @@
+// The command-line program run in this process, on strings for its standard streams.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/program.h"
+
+namespace barvohm::cli::testing {
+
+struct ProgramRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// The arguments after the program's name.
+inline ProgramRun runCli(const std::vector<std::string>& arguments, const std::string& input = {}) {
+    std::vector<const char*> argv = {"barvohm-cli"};
+    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runProgram(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// A test name from the arguments: their letters and digits, each other run of bytes one "_".
+inline std::string rowName(const std::vector<std::string>& arguments) {
+    std::string name;
+    for (const std::string& argument : arguments) {
+        for (const char c : argument + ' ') {
+            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+                name += c;
+            } else if (!name.empty() && name.back() != '_') {
+                name += '_';
+            }
+        }
+    }
+    while (!name.empty() && name.back() == '_') name.pop_back();
+    return name;
+}
+
+}  // namespace barvohm::cli::testing

@@ -1,0 +1,58 @@
+// The command line itself: help, version, and the usage errors that exit with status 2.
+#include <gtest/gtest.h>
+
+#include "program_run.h"
+#include "version.h"
+
+namespace barvohm::cli::testing {
+namespace {
+
+class UsageErrors : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(UsageErrors, ExitWithStatus2AndAMessageOnStandardError) {
+    const ProgramRun run = runCli(GetParam());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, UsageErrors,
+    ::testing::Values(std::vector<std::string>{"--json"}, std::vector<std::string>{"colour"},
+                      std::vector<std::string>{"value"},
+                      std::vector<std::string>{"value", "1", "2"},
+                      std::vector<std::string>{"value", "1", "--bands", "6"},
+                      std::vector<std::string>{"value", "1", "--tolerance", "7%"},
+                      std::vector<std::string>{"value", "1", "--tolerance", "black"},
+                      // A digit is no colour here: 6 is not blue's 0,25 %.
+                      std::vector<std::string>{"value", "1", "--tolerance", "6"},
+                      std::vector<std::string>{"--separator", ";", "value", "1"},
+                      std::vector<std::string>{"nearest", "1", "--series", "E5"},
+                      std::vector<std::string>{"bands"}),
+    [](const auto& row) { return row.param.size() == 0 ? "none" : rowName(row.param); });
+
+TEST(Usage, HelpListsTheCommandsOnStandardOutput) {
+    const ProgramRun run = runCli({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* command : {"value", "bands", "nearest", "--json", "--separator"}) {
+        EXPECT_NE(run.out.find(command), std::string::npos) << command;
+    }
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(runCli({"bands", "--help"}).out.find("--bands"), std::string::npos);
+}
+
+TEST(Usage, VersionIsTheProjects) {
+    const ProgramRun run = runCli({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "barvohm-cli " BARVOHM_VERSION "\n");
+}
+
+TEST(Usage, AToleranceNumberIsAPercentageNotADigitsColour) {
+    // 5 is gold's 5 %, not green, the colour of the digit 5.
+    EXPECT_NE(runCli({"value", "1K", "--tolerance", "5%"}).out.find("| 5 %\t"), std::string::npos);
+    EXPECT_NE(runCli({"value", "1K", "--tolerance", "0.5"}).out.find("| 0,5 %\t"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace barvohm::cli::testing

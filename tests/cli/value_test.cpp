@@ -1,0 +1,191 @@
+// value TEXT: the bands that the OK action sets, in text and JSON, and the refusals.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "program_run.h"
+
+namespace barvohm::cli::testing {
+namespace {
+
+using nlohmann::json;
+
+struct ValueCase {
+    std::vector<std::string> arguments;  // after --separator ,
+    int status;
+    std::string out;
+    std::string err;
+};
+
+void PrintTo(const ValueCase& c, std::ostream* out) {
+    *out << rowName(c.arguments);
+}
+
+std::vector<std::string> withComma(const std::vector<std::string>& arguments) {
+    std::vector<std::string> all = {"--separator", ","};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return all;
+}
+
+class ValueText : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(ValueText, PrintsTheWindowsResultsOrItsMessage) {
+    const ValueCase& c = GetParam();
+    const ProgramRun run = runCli(withComma(c.arguments));
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+}
+
+const std::string k47Series = "E6 4,7 K\tE12 4,7 K\tE24 4,7 K\tE48 4,64 K\tE96 4,75 K\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    TypicalAndRefusedEntries, ValueText,
+    ::testing::Values(
+        ValueCase{{"value", "4,7K"},
+                  0,
+                  "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
+                  ""},
+        // The field's keys: a point becomes the separator, small letters capitals.
+        ValueCase{{"value", "4.7k"},
+                  0,
+                  "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
+                  ""},
+        ValueCase{{"value", "4k7"},
+                  0,
+                  "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
+                  ""},
+        // A blank is kept as pasted text keeps it: around the number it is read, inside it is not.
+        ValueCase{{"value", " 4,7 K"},
+                  0,
+                  "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
+                  ""},
+        ValueCase{{"value", "4 7"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
+        ValueCase{{"value", "12300"},
+                  0,
+                  "1 | 2 | x 1 k | 5 %\t12 K\t hnědá,  rudá, oranžo, zl\tE6 10 K\tE12 12 K\tE24 12 "
+                  "K\tE48 12,1 K\tE96 12,1 K\n",
+                  ""},
+        ValueCase{{"value", "12300", "--bands", "5"},
+                  0,
+                  "1 | 2 | 3 | x 100 | 5 %\t12,3 K\t hnědá,  rudá, oranžo,  rudá, zl\tE6 10 K\tE12 "
+                  "12 K\tE24 12 K\tE48 12,1 K\tE96 12,4 K\n",
+                  ""},
+        ValueCase{{"value", "0,47", "--bands", "5"},
+                  0,
+                  "0 | 4 | 7 | x 0,01 | 5 %\t0,47\tčern, žlutá, fialov, stříbr, zl\tE6 0,47\tE12 "
+                  "0,47\tE24 0,47\tE48 0,464\tE96 0,475\n",
+                  ""},
+        ValueCase{{"value", "2M2", "--tolerance", "1%"},
+                  0,
+                  "2 | 2 | x 100 k | 1 %\t2,2 M\t rudá,  rudá, zele,  hnědá\tE6 2,2 M\tE12 2,2 "
+                  "M\tE24 2,2 M\tE48 2,15 M\tE96 2,21 M\n",
+                  ""},
+        ValueCase{{"value", "2M2", "--tolerance", "violet"},
+                  0,
+                  "2 | 2 | x 100 k | 0,1 %\t2,2 M\t rudá,  rudá, zele, fialov\tE6 2,2 M\tE12 2,2 "
+                  "M\tE24 2,2 M\tE48 2,15 M\tE96 2,21 M\n",
+                  ""},
+        ValueCase{{"value", "K"},
+                  0,
+                  "0 | 0 | x 1 | 5 %\t0\tčern, čern, čern, zl\tE6 0\tE12 0\tE24 0\tE48 0\tE96 0\n",
+                  ""},
+        ValueCase{{"value", "99M"},
+                  0,
+                  "9 | 9 | x 1 M | 5 %\t99 M\t bílá,  bílá, modr, zl\tE6 100 M\tE12 100 M\tE24 100 "
+                  "M\tE48 100 M\tE96 100 M\n",
+                  ""},
+        ValueCase{{"value", "100M"}, 1, "", " Maximum 99 MOhm \n"},
+        ValueCase{{"value", "0,09"}, 1, "", "Minimum 0,1 Ohm\n"},
+        ValueCase{{"value", "1K2M"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
+        ValueCase{{"value", "--", "-1"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
+        ValueCase{{"value", "abc"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
+        ValueCase{{"value", ""}, 1, "", "no value given\n"}),
+    [](const auto& row) { return rowName(row.param.arguments); });
+
+TEST(ValueSeparator, TheGivenSeparatorReadsAndWritesTheValue) {
+    const ProgramRun point = runCli({"--separator", ".", "value", "4,7k"});
+    EXPECT_EQ(point.status, 0);
+    EXPECT_EQ(point.out,
+              "4 | 7 | x 100 | 5 %\t4.7 K\tžlutá, fialov,  rudá, zl\tE6 4.7 K\tE12 4.7 K\tE24 4.7 "
+              "K\tE48 4.64 K\tE96 4.75 K\n");
+    // The options may follow the command.
+    EXPECT_NE(runCli({"value", "4.7k", "--separator", ","}).out.find("\t4,7 K\t"),
+              std::string::npos);
+}
+
+struct JsonCase {
+    std::vector<std::string> arguments;
+    int status;
+    json record;
+};
+
+void PrintTo(const JsonCase& c, std::ostream* out) {
+    *out << rowName(c.arguments);
+}
+
+class ValueJson : public ::testing::TestWithParam<JsonCase> {};
+
+TEST_P(ValueJson, WritesOneRecordWithTheNumbersAndTheTexts) {
+    const JsonCase& c = GetParam();
+    std::vector<std::string> arguments = withComma(c.arguments);
+    arguments.insert(arguments.begin(), "--json");
+    const ProgramRun run = runCli(arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, "");
+    ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+    EXPECT_EQ(json::parse(run.out), c.record);
+}
+
+const json k47Standard = {{"E6", {{"ohms", 4700}, {"text", "4,7 K"}}},
+                          {"E12", {{"ohms", 4700}, {"text", "4,7 K"}}},
+                          {"E24", {{"ohms", 4700}, {"text", "4,7 K"}}},
+                          {"E48", {{"ohms", 4640}, {"text", "4,64 K"}}},
+                          {"E96", {{"ohms", 4750}, {"text", "4,75 K"}}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    TypicalAndRefusedEntries, ValueJson,
+    ::testing::Values(
+        JsonCase{{"value", "4,7K"},
+                 0,
+                 {{"input", "4,7K"},
+                  {"positions", {4, 7, 4, 1}},
+                  {"colours", {"yellow", "violet", "red", "gold"}},
+                  {"colours_cs", {"žlutá", "fialov", " rudá", "zl"}},
+                  {"value", {{"ohms", 4700}, {"text", "4,7 K"}}},
+                  {"tolerance", "5 %"},
+                  {"standard_values", k47Standard}}},
+        // The number is the decimal value that the text shows, not its extended-precision product.
+        JsonCase{{"value", "0,47", "--bands", "5"},
+                 0,
+                 {{"input", "0,47"},
+                  {"positions", {0, 4, 7, 0, 1}},
+                  {"colours", {"black", "yellow", "violet", "silver", "gold"}},
+                  {"colours_cs", {"čern", "žlutá", "fialov", "stříbr", "zl"}},
+                  {"value", {{"ohms", 0.47}, {"text", "0,47"}}},
+                  {"tolerance", "5 %"},
+                  {"standard_values",
+                   {{"E6", {{"ohms", 0.47}, {"text", "0,47"}}},
+                    {"E12", {{"ohms", 0.47}, {"text", "0,47"}}},
+                    {"E24", {{"ohms", 0.47}, {"text", "0,47"}}},
+                    {"E48", {{"ohms", 0.464}, {"text", "0,464"}}},
+                    {"E96", {{"ohms", 0.475}, {"text", "0,475"}}}}}}},
+        JsonCase{{"value", "100M"},
+                 1,
+                 {{"input", "100M"},
+                  {"error", {{"code", "above_maximum"}, {"message", " Maximum 99 MOhm "}}}}},
+        JsonCase{{"value", "0,0005"},
+                 1,
+                 {{"input", "0,0005"},
+                  {"error", {{"code", "below_minimum"}, {"message", "Minimum 0,1 Ohm"}}}}},
+        JsonCase{{"value", "1,2,3"},
+                 1,
+                 {{"input", "1,2,3"},
+                  {"error", {{"code", "invalid"}, {"message", "Nesprávně zadaná hodnota !!!"}}}}},
+        JsonCase{{"value", ""},
+                 1,
+                 {{"input", ""}, {"error", {{"code", "empty"}, {"message", "no value given"}}}}}),
+    [](const auto& row) { return rowName(row.param.arguments); });
+
+}  // namespace
+}  // namespace barvohm::cli::testing
