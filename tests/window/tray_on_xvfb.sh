@@ -15,17 +15,21 @@ for tool in Xvfb openbox xdotool trayer; do
 done
 source "$(dirname "$0")/../../scripts/virtual_display.sh"
 
-trap 'kill "${TRAYER_PID:-}" "${PROGRAM_PID:-}" 2>/dev/null || true; stop_virtual_display' EXIT
+trayer_log=$(mktemp)
+trap 'kill "${TRAYER_PID:-}" "${PROGRAM_PID:-}" 2>/dev/null || true; stop_virtual_display; rm -f "$trayer_log"' EXIT
 start_virtual_display
 trayer --edge top --align right --widthtype pixel --width 100 --heighttype pixel --height 24 \
-    --transparent false >/dev/null 2>&1 &
+    --transparent false >"$trayer_log" 2>&1 &
 TRAYER_PID=$!
 fail() {
     echo "FAIL: $*"
     exit 1
 }
-timeout 20 xdotool search --sync --onlyvisible --class '^trayer$' >/dev/null ||
+if ! timeout 20 xdotool search --sync --onlyvisible --class '^trayer$' >/dev/null; then
+    kill -0 "$TRAYER_PID" 2>/dev/null || echo "trayer ended; its output:"
+    cat "$trayer_log"
     fail "trayer's notification area did not appear within 20 seconds"
+fi
 start_program "$program"
 
 # Waits up to ten seconds for a command to succeed.
