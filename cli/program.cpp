@@ -10,9 +10,9 @@
 #include "exit_status.h"
 #include "inputs.h"
 #include "locale_separator.h"
-#include "version.h"
 #include "nearest_command.h"
 #include "value_command.h"
+#include "version.h"
 
 namespace barvohm::cli {
 
