@@ -59,6 +59,7 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
     createBottomButtons();
     createPopupMenu();
     fillHelpAndAboutTexts();
+    applyFormStyle();
     chainTabOrder();
     connectCalculator();
     connect(BoutonQuitter, &QPushButton::clicked, this, &QWidget::close);

@@ -111,6 +111,7 @@ class TForm1 : public QWidget {
     void createAboutPage();
     void createBottomButtons();
     void createPopupMenu();
+    void applyFormStyle();
     void chainTabOrder();
     void connectCalculator();
 
@@ -129,8 +130,8 @@ class TForm1 : public QWidget {
     void FormClose();
 
     void fillHelpAndAboutTexts();
-    void LabelMailMouseMove(QLabel* sender);
-    void LabelMailMouseLeave(QLabel* sender);
+    void LabelMailMouseMove(ClickLabel* sender);
+    void LabelMailMouseLeave(ClickLabel* sender);
     void LabelMailClick();
     void LabelWebClick();
 

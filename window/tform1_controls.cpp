@@ -2,6 +2,7 @@
 // the bottom buttons and the notification menu.
 #include <QAction>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 
 #include "click_label.h"
 #include "entry_field.h"
+#include "form_style.h"
 #include "named.h"
 #include "radio_group.h"
 #include "swatch_combo_box.h"
@@ -113,6 +115,14 @@ void TForm1::createPopupMenu() {
     PopupMenuIcone->setDefaultAction(Afficher1);
     Quitter1 = PopupMenuIcone->addAction(QStringLiteral("Konec  "));
     Quitter1->setObjectName(QStringLiteral("Quitter1"));
+}
+
+void TForm1::applyFormStyle() {
+    // Made after the controls, so that it outlives them as the window deletes its children.
+    auto* look = new FormStyle;
+    look->setParent(this);
+    PageControl1->tabBar()->setStyle(look);
+    for (QGroupBox* box : TabSheetRes->findChildren<QGroupBox*>()) box->setStyle(look);
 }
 
 void TForm1::chainTabOrder() {
