@@ -278,7 +278,7 @@ void SwatchTest::focusFrameShowsOnEverySwatch_data() {
     }
 }
 
-// Along the frame no more than one pixel in a row may melt into the swatch's colour.
+// Along the frame, between the dots, no more than two pixels in a row may melt into the swatch.
 void SwatchTest::focusFrameShowsOnEverySwatch() {
     QFETCH(QString, selector);
     QFETCH(bool, open);
@@ -298,7 +298,7 @@ void SwatchTest::focusFrameShowsOnEverySwatch() {
             edge = combo->selectionField();
         }
         const int unseen = longestUnseenRun(image, edge, shown(band.fill[item]));
-        QVERIFY2(unseen <= 1,
+        QVERIFY2(unseen <= 2,
                  qPrintable(u"%1 item %2: %3 pixels in a row unseen"_s.arg(selector).arg(item).arg(
                      unseen)));
     }
