@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -16,7 +15,9 @@
 #include "click_label.h"
 #include "entry_field.h"
 #include "form_style.h"
+#include "icons.h"
 #include "named.h"
+#include "picture.h"
 #include "radio_group.h"
 #include "swatch_combo_box.h"
 #include "tform1.h"
@@ -47,8 +48,7 @@ void TForm1::createWindowControls() {
     PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);
     PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
 
-    ImageIcone = named<QLabel>("ImageIcone", this);
-    ImageIcone->setPixmap(QPixmap(QStringLiteral(":/icons/barvohm-16.png")));
+    ImageIcone = named<Picture>("ImageIcone", programIcon(), this);
     ImageIcone->setGeometry(80, 304, 16, 16);
     ImageIcone->hide();
 }
@@ -69,8 +69,7 @@ void TForm1::createAboutPage() {
     PageControl1->addTab(TabSheetAPropos, QStringLiteral("&O Barvohmu"));
     QWidget* page = TabSheetAPropos;
 
-    Image1 = named<QLabel>("Image1", page);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/barvohm-32.png")));
+    Image1 = named<Picture>("Image1", programIcon(), page);
     Image1->setGeometry(16, 17, 32, 32);
     Label1 = aboutLabel("Label1", page, {56, 16, 146, 20});
     LabelVersion = aboutLabel("LabelVersion", page, {56, 40, 145, 13});
@@ -96,10 +95,8 @@ void TForm1::createBottomButtons() {
     BoutonReduire->setGeometry(176, 304, 105, 25);
     BoutonReduire->setCursor(Qt::PointingHandCursor);
 
-    // The stock close picture: the theme's exit door where there is one.
-    const QIcon door = QIcon::fromTheme(QStringLiteral("application-exit"),
-                                        style()->standardIcon(QStyle::SP_DialogCloseButton));
-    BoutonQuitter = named<QPushButton>("BoutonQuitter", door, QStringLiteral(" &Konec "), this);
+    BoutonQuitter =
+        named<QPushButton>("BoutonQuitter", doorIcon(), QStringLiteral(" &Konec "), this);
     BoutonQuitter->setGeometry(288, 304, 105, 25);
     BoutonQuitter->setCursor(Qt::PointingHandCursor);
 }

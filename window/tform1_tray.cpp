@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "guarded.h"
+#include "icons.h"
 #include "messages.h"
 #include "notification_area.h"
 #include "tform1.h"
@@ -14,7 +15,7 @@ namespace barvohm {
 
 void TForm1::buildNotifyIconRecord() {
     IconeData = std::make_unique<const NotifyIconRecord>(
-        NotifyIconRecord{1, kApplicationTitle, QIcon(QStringLiteral(":/icons/barvohm-16.png"))});
+        NotifyIconRecord{1, kApplicationTitle, programIcon()});
 }
 
 void TForm1::BoutonReduireClick() {

@@ -78,7 +78,11 @@ class TrayTest : public QObject {
         QVERIFY(area_->shown);
         QCOMPARE(area_->lastRecord.tip, QStringLiteral("Barvohm"));
         QCOMPARE(area_->lastRecord.id, 1);
-        QVERIFY(area_->lastRecord.icon.availableSizes().contains(QSize(16, 16)));
+        // The 16 pixel image, and the larger ones for screens of a larger scale.
+        const QList<QSize> sizes = area_->lastRecord.icon.availableSizes();
+        for (const int size : {16, 32, 48, 64, 128, 256}) {
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        }
     }
 
     void restoreBringsBackThePlacePageAndValues_data() {
