@@ -44,7 +44,17 @@ void TForm1::MessageIcone(IconMouse mouse) {
 }
 
 void TForm1::Afficher() {
+    // A window minimised by an earlier "< Skryj >" without a notification area keeps asking to be
+    // mapped minimised, also after the desktop restored it: passing through the minimised state
+    // while hidden sets its start state back to normal.
+    if (!isVisible()) {
+        const Qt::WindowStates normal = windowState() & ~Qt::WindowMinimized;
+        setWindowState(normal | Qt::WindowMinimized);
+        setWindowState(normal);
+    }
     show();
+    raise();
+    activateWindow();
     if (IconeData) notificationArea_->remove(*IconeData);
 }
 
