@@ -2,7 +2,29 @@
 
 #include <QMouseEvent>
 
+#include "legible_colour.h"
+
 namespace barvohm {
+
+void ClickLabel::setInk(const QColor& ink) {
+    ink_ = ink;
+    showInk();
+}
+
+void ClickLabel::showInk() {
+    if (!ink_.isValid()) return;
+    const QColor shown = legibleOn(ink_, palette().color(QPalette::Window));
+    if (palette().color(QPalette::WindowText) == shown) return;
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, shown);
+    setPalette(colours);
+}
+
+void ClickLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // The desktop's colours changed, or the window's.
+    if (event->type() == QEvent::PaletteChange) showInk();
+}
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);

@@ -1,12 +1,22 @@
 #include "messages.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace barvohm {
 namespace {
 
 void showModalBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, kApplicationTitle, text, QMessageBox::Ok, parent);
+    // The box sizes itself to its text on showing: a row as wide as the title bar needs keeps
+    // the window manager from cutting the title short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(titleBarWidth(kApplicationTitle, box.style()), 0),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 
@@ -18,6 +28,14 @@ void showMessage(QWidget* parent, const QString& text) {
 
 void showErrorReport(QWidget* parent, const QString& message) {
     showModalBox(parent, QMessageBox::Critical, withFullStop(message));
+}
+
+int titleBarWidth(const QString& title, const QStyle* style) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int height = style->pixelMetric(QStyle::PM_TitleBarHeight);
+    constexpr int kSquares = 5;
+    return QFontMetrics(font).horizontalAdvance(title) + kSquares * height;
 }
 
 QString withFullStop(const QString& message) {

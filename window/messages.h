@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QStyle;
 class QWidget;
 
 namespace barvohm {
@@ -14,6 +15,11 @@ void showMessage(QWidget* parent, const QString& text);
 
 // The general error report for an error that no handler caught: a stop icon and the message.
 void showErrorReport(QWidget* parent, const QString& message);
+
+// How wide a window must be for the window manager to show its whole title: the title in the bold
+// title bar font beside an icon and three buttons, each a square of the title bar's height, and
+// one square more for the gaps and borders.
+int titleBarWidth(const QString& title, const QStyle* style);
 
 // The message with a full stop appended when its last character comes after '.' in code order.
 QString withFullStop(const QString& message);

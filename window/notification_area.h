@@ -19,9 +19,15 @@ struct NotifyIconRecord {
 // The mouse on the icon, as the window's handler tells the cases apart.
 enum class IconMouse { LeftDoubleClick, RightDoubleClick, RightButtonDown, Other };
 
+// How the desktop's notification area reports clicks on the icon: the X11 area reports single and
+// double clicks, a StatusNotifierItem host (Plasma's, GNOME's AppIndicator extension) an
+// activation that Qt reports as a single click, and never a double click.
+enum class ClickReports { SingleAndDouble, SingleOnly };
+
 // What Qt reports of the mouse on a system tray icon: a right press as a context request, and a
-// double-click of the left button only. A single click is no double-click.
-IconMouse iconMouseOf(QSystemTrayIcon::ActivationReason reason);
+// double-click of the left button only. Where the area reports single clicks only, the single
+// click stands for the double click that never comes; elsewhere it is no double click.
+IconMouse iconMouseOf(QSystemTrayIcon::ActivationReason reason, ClickReports reports);
 
 class NotificationArea : public QObject {
     Q_OBJECT
@@ -52,6 +58,7 @@ class SystemNotificationArea : public NotificationArea {
 
   private:
     QSystemTrayIcon* icon_ = nullptr;
+    ClickReports reports_ = ClickReports::SingleAndDouble;
 };
 
 }  // namespace barvohm

@@ -11,6 +11,10 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
                        QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
     auto* layout = new QGridLayout(this);
+    // The buttons start a little in from the frame, level with the title, and take the whole
+    // height below it: a small box leaves them no room for the usual margins.
+    layout->setContentsMargins(6, 0, 0, 0);
+    layout->setSpacing(0);
     for (int column = 0; column < columns; ++column) layout->setColumnStretch(column, 1);
     for (int index = 0; index < items.size(); ++index) {
         auto* button = new QRadioButton(items[index], this);

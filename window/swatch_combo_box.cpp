@@ -6,30 +6,27 @@
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <algorithm>
+
+#include "focus_frame.h"
 
 namespace barvohm {
 namespace {
 
-// A dotted frame that inverts what is under it, so it shows on every swatch colour.
-void drawFocusFrame(QPainter& canvas, const QRect& rect) {
-    canvas.save();
-    canvas.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    canvas.setPen(QPen(Qt::white, 1, Qt::DotLine));
-    canvas.setBrush(Qt::NoBrush);
-    canvas.drawRect(rect.adjusted(0, 0, -1, -1));
-    canvas.restore();
-}
-
 // The system list's drop-down button is narrower than many styles draw theirs: the narrower one
-// leaves the selection field room for the longest label in bold.
+// leaves the selection field room for the longest label in bold. Its field reaches out to the
+// labels' left edge.
 class NarrowDropDownStyle : public QProxyStyle {
   public:
     static constexpr int kButtonWidth = 12;
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override {
-        const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
         if (control != CC_ComboBox) return rect;
+        if (part == SC_ComboBoxEditField) {
+            rect.setLeft(std::min(rect.left(), option->rect.left() + SwatchComboBox::kFieldLeft));
+        }
         const int spare =
             QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget).width() -
             kButtonWidth;

@@ -11,6 +11,7 @@
 #include "entry_field.h"
 #include "fonts.h"
 #include "guarded.h"
+#include "icons.h"
 #include "radio_group.h"
 #include "swatch_combo_box.h"
 #include "version.h"
@@ -46,9 +47,7 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
     initResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Barvohm " BARVOHM_VERSION_MAJOR_MINOR));
-    QIcon icon(QStringLiteral(":/icons/barvohm-16.png"));
-    icon.addFile(QStringLiteral(":/icons/barvohm-32.png"));
-    setWindowIcon(icon);
+    setWindowIcon(programIcon());
     setFont(verdana(11));
     setFixedSize(403, 338);
 
@@ -59,6 +58,7 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
     createBottomButtons();
     createPopupMenu();
     fillHelpAndAboutTexts();
+    applyFormStyle();
     chainTabOrder();
     connectCalculator();
     connect(BoutonQuitter, &QPushButton::clicked, this, &QWidget::close);

@@ -23,6 +23,7 @@ namespace barvohm {
 
 class ClickLabel;
 class EntryField;
+class Picture;
 class RadioGroup;
 class SwatchComboBox;
 
@@ -48,7 +49,7 @@ class TForm1 : public QWidget {
     QTabWidget* PageControl1;
     QPushButton* BoutonReduire;
     QPushButton* BoutonQuitter;
-    QLabel* ImageIcone;
+    Picture* ImageIcone;
     QMenu* PopupMenuIcone;
     QAction* Annuler1;
     QAction* N1;
@@ -92,7 +93,7 @@ class TForm1 : public QWidget {
     QPlainTextEdit* MemoAide;
 
     QWidget* TabSheetAPropos;
-    QLabel* Image1;
+    Picture* Image1;
     QLabel* Label1;
     QLabel* LabelVersion;
     QLabel* Label9;
@@ -111,6 +112,7 @@ class TForm1 : public QWidget {
     void createAboutPage();
     void createBottomButtons();
     void createPopupMenu();
+    void applyFormStyle();
     void chainTabOrder();
     void connectCalculator();
 
@@ -129,8 +131,8 @@ class TForm1 : public QWidget {
     void FormClose();
 
     void fillHelpAndAboutTexts();
-    void LabelMailMouseMove(QLabel* sender);
-    void LabelMailMouseLeave(QLabel* sender);
+    void LabelMailMouseMove(ClickLabel* sender);
+    void LabelMailMouseLeave(ClickLabel* sender);
     void LabelMailClick();
     void LabelWebClick();
 

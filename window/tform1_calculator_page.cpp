@@ -137,9 +137,7 @@ void TForm1::createCalculatorPage() {
     const auto valueLabel = [&](const char* name, int top) {
         auto* label =
             sizedLabel<ClickLabel>(name, QStringLiteral("???"), GroupBox1, {87, top}, verdana(11));
-        QPalette navy = label->palette();
-        navy.setColor(QPalette::WindowText, kNavy);
-        label->setPalette(navy);
+        label->setInk(kNavy);
         label->setCursor(Qt::PointingHandCursor);
         return label;
     };

@@ -2,19 +2,22 @@
 // the bottom buttons and the notification menu.
 #include <QAction>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "click_label.h"
 #include "entry_field.h"
+#include "form_style.h"
+#include "icons.h"
 #include "named.h"
+#include "picture.h"
 #include "radio_group.h"
 #include "swatch_combo_box.h"
 #include "tform1.h"
@@ -45,8 +48,7 @@ void TForm1::createWindowControls() {
     PageControl1->tabBar()->setCursor(Qt::PointingHandCursor);
     PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
 
-    ImageIcone = named<QLabel>("ImageIcone", this);
-    ImageIcone->setPixmap(QPixmap(QStringLiteral(":/icons/barvohm-16.png")));
+    ImageIcone = named<Picture>("ImageIcone", programIcon(), this);
     ImageIcone->setGeometry(80, 304, 16, 16);
     ImageIcone->hide();
 }
@@ -67,8 +69,7 @@ void TForm1::createAboutPage() {
     PageControl1->addTab(TabSheetAPropos, QStringLiteral("&O Barvohmu"));
     QWidget* page = TabSheetAPropos;
 
-    Image1 = named<QLabel>("Image1", page);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/barvohm-32.png")));
+    Image1 = named<Picture>("Image1", programIcon(), page);
     Image1->setGeometry(16, 17, 32, 32);
     Label1 = aboutLabel("Label1", page, {56, 16, 146, 20});
     LabelVersion = aboutLabel("LabelVersion", page, {56, 40, 145, 13});
@@ -94,10 +95,8 @@ void TForm1::createBottomButtons() {
     BoutonReduire->setGeometry(176, 304, 105, 25);
     BoutonReduire->setCursor(Qt::PointingHandCursor);
 
-    // The stock close picture: the theme's exit door where there is one.
-    const QIcon door = QIcon::fromTheme(QStringLiteral("application-exit"),
-                                        style()->standardIcon(QStyle::SP_DialogCloseButton));
-    BoutonQuitter = named<QPushButton>("BoutonQuitter", door, QStringLiteral(" &Konec "), this);
+    BoutonQuitter =
+        named<QPushButton>("BoutonQuitter", doorIcon(), QStringLiteral(" &Konec "), this);
     BoutonQuitter->setGeometry(288, 304, 105, 25);
     BoutonQuitter->setCursor(Qt::PointingHandCursor);
 }
@@ -113,6 +112,14 @@ void TForm1::createPopupMenu() {
     PopupMenuIcone->setDefaultAction(Afficher1);
     Quitter1 = PopupMenuIcone->addAction(QStringLiteral("Konec  "));
     Quitter1->setObjectName(QStringLiteral("Quitter1"));
+}
+
+void TForm1::applyFormStyle() {
+    // Made after the controls, so that it outlives them as the window deletes its children.
+    auto* look = new FormStyle;
+    look->setParent(this);
+    PageControl1->tabBar()->setStyle(look);
+    for (QGroupBox* box : TabSheetRes->findChildren<QGroupBox*>()) box->setStyle(look);
 }
 
 void TForm1::chainTabOrder() {

@@ -22,10 +22,8 @@ QByteArray resource(const QString& path) {
     return file.readAll();
 }
 
-void setLinkLook(QLabel* label, const QColor& colour, bool underline) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+void setLinkLook(ClickLabel* label, const QColor& colour, bool underline) {
+    label->setInk(colour);
     QFont font = label->font();
     font.setUnderline(underline);
     label->setFont(font);
@@ -68,11 +66,11 @@ void TForm1::fillHelpAndAboutTexts() {
     for (QLabel* label : sizedToText) label->adjustSize();
 }
 
-void TForm1::LabelMailMouseMove(QLabel* sender) {
+void TForm1::LabelMailMouseMove(ClickLabel* sender) {
     setLinkLook(sender, Qt::red, true);
 }
 
-void TForm1::LabelMailMouseLeave(QLabel* sender) {
+void TForm1::LabelMailMouseLeave(ClickLabel* sender) {
     setLinkLook(sender, Qt::darkBlue, false);
 }
 

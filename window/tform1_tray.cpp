@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "guarded.h"
+#include "icons.h"
 #include "messages.h"
 #include "notification_area.h"
 #include "tform1.h"
@@ -14,7 +15,7 @@ namespace barvohm {
 
 void TForm1::buildNotifyIconRecord() {
     IconeData = std::make_unique<const NotifyIconRecord>(
-        NotifyIconRecord{1, kApplicationTitle, QIcon(QStringLiteral(":/icons/barvohm-16.png"))});
+        NotifyIconRecord{1, kApplicationTitle, programIcon()});
 }
 
 void TForm1::BoutonReduireClick() {
@@ -43,7 +44,17 @@ void TForm1::MessageIcone(IconMouse mouse) {
 }
 
 void TForm1::Afficher() {
+    // A window minimised by an earlier "< Skryj >" without a notification area keeps asking to be
+    // mapped minimised, also after the desktop restored it: passing through the minimised state
+    // while hidden sets its start state back to normal.
+    if (!isVisible()) {
+        const Qt::WindowStates normal = windowState() & ~Qt::WindowMinimized;
+        setWindowState(normal | Qt::WindowMinimized);
+        setWindowState(normal);
+    }
     show();
+    raise();
+    activateWindow();
     if (IconeData) notificationArea_->remove(*IconeData);
 }
 

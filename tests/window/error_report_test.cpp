@@ -1,5 +1,6 @@
 // The general error report: an exception that a handler lets out stops at the handler's edge, is
 // shown in a stop box captioned with the application title, and the program goes on.
+#include <QApplication>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -8,6 +9,7 @@
 #include "modal_box_closer.h"
 #include "window/application.h"
 #include "window/guarded.h"
+#include "window/messages.h"
 
 namespace barvohm {
 namespace {
@@ -44,6 +46,8 @@ class ErrorReportTest : public QObject {
     void programGoesOnAfterTheReport();
     void handlerTakesTheSignalsArguments();
     void errorInAnEventOverride();
+    void boxIsWideEnoughForItsTitle_data();
+    void boxIsWideEnoughForItsTitle();
 };
 
 void ErrorReportTest::messageWithFullStop_data() {
@@ -131,6 +135,30 @@ void ErrorReportTest::errorInAnEventOverride() {
     const QList<SeenBox> seen = boxes_.take();
     QCOMPARE(seen.size(), 2);
     QCOMPARE(seen[0].text, u"bad."_s);
+}
+
+void ErrorReportTest::boxIsWideEnoughForItsTitle_data() {
+    QTest::addColumn<bool>("errorReport");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the shortest message of the program's own") << false << "Minimum 0,1 Ohm";
+    QTest::newRow("an error report of one letter") << true << "x";
+}
+
+// Narrower, the box would have its title "Barvohm" cut short in the title bar.
+void ErrorReportTest::boxIsWideEnoughForItsTitle() {
+    QFETCH(bool, errorReport);
+    QFETCH(QString, text);
+    if (errorReport) {
+        showErrorReport(nullptr, text);
+    } else {
+        showMessage(nullptr, text);
+    }
+    const QList<SeenBox> seen = boxes_.take();
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].title, u"Barvohm"_s);
+    const int needed = titleBarWidth(seen[0].title, QApplication::style());
+    QVERIFY2(seen[0].width >= needed,
+             qPrintable(u"%1 pixels wide of %2"_s.arg(seen[0].width).arg(needed)));
 }
 
 }  // namespace barvohm

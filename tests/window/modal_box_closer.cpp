@@ -22,6 +22,7 @@ void ModalBoxCloser::closeOpenBox() {
     SeenBox box;
     box.title = modal->windowTitle();
     box.applicationModal = modal->windowModality() == Qt::ApplicationModal;
+    box.width = modal->width();
     if (auto* message = qobject_cast<QMessageBox*>(modal)) {
         box.text = message->text();
         box.icon = message->icon();

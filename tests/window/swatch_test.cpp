@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <cstddef>
 
 #include "core/band_tables.h"
 #include "form_fixture.h"
+#include "window/legible_colour.h"
 #include "window/swatch_combo_box.h"
 #include "window/swatch_drawing.h"
 
@@ -63,6 +65,46 @@ Ink inkIn(const QImage& image, const QRect& area, QColor fill, QColor textColour
     return ink;
 }
 
+// The columns that a text drawn alone at x on a transparent canvas inks.
+std::pair<int, int> inkColumns(const QString& text, const QFont& font, int x, QSize size) {
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(QPoint(x, 0), size), Qt::AlignLeft | Qt::AlignTop, text);
+    }
+    int first = -1;
+    int last = -1;
+    for (int column = 0; column < canvas.width(); ++column) {
+        for (int row = 0; row < canvas.height(); ++row) {
+            if (qAlpha(canvas.pixel(column, row)) == 0) continue;
+            if (first < 0) first = column;
+            last = column;
+            break;
+        }
+    }
+    return {first, last};
+}
+
+// The longest run of pixels along the rectangle's edge, clockwise from its top-left corner, whose
+// contrast with the fill is too low to see (WCAG's 3 : 1 for the parts of a control).
+int longestUnseenRun(const QImage& image, const QRect& edge, QColor fill) {
+    QList<QPoint> path;
+    for (int x = edge.left(); x < edge.right(); ++x) path << QPoint(x, edge.top());
+    for (int y = edge.top(); y < edge.bottom(); ++y) path << QPoint(edge.right(), y);
+    for (int x = edge.right(); x > edge.left(); --x) path << QPoint(x, edge.bottom());
+    for (int y = edge.bottom(); y > edge.top(); --y) path << QPoint(edge.left(), y);
+    int longest = 0;
+    int run = 0;
+    for (const QPoint& point : path) {
+        run = contrastRatio(image.pixelColor(point), fill) < 3 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 int countOf(const QImage& image, const QRect& area, QColor colour) {
     int count = 0;
     for (int x = area.left(); x <= area.right(); ++x) {
@@ -99,6 +141,10 @@ class SwatchTest : public QObject {
     void closedFieldWithFocusIsBold();
     void closedFieldWithoutSelection();
     void focusShowsOnlyInsideTheField();
+    void closedLabelStartsInsideTheSwatch_data();
+    void closedLabelStartsInsideTheSwatch();
+    void focusFrameShowsOnEverySwatch_data();
+    void focusFrameShowsOnEverySwatch();
     void boldLabelFitsInClosedField_data();
     void boldLabelFitsInClosedField();
     void openList_data();
@@ -194,6 +240,68 @@ void SwatchTest::focusShowsOnlyInsideTheField() {
         }
     }
     QCOMPARE(changed, 0);
+}
+
+void SwatchTest::closedLabelStartsInsideTheSwatch_data() {
+    QTest::addColumn<QString>("selector");
+    QTest::newRow("multiplier") << "ComboBoxMultipl";
+    QTest::newRow("tolerance") << "ComboBoxTolerance";
+}
+
+// The labels drawn from x = 3 lose no column of their ink outside the swatch.
+void SwatchTest::closedLabelStartsInsideTheSwatch() {
+    QFETCH(QString, selector);
+    SwatchComboBox* combo = this->selector(selector);
+    const Band band = bandOf(selector);
+    const QRect field = combo->selectionField();
+    for (int item = 0; item < combo->count(); ++item) {
+        combo->setCurrentIndex(item);
+        const QString label = combo->itemText(item);
+        const auto [first, last] =
+            inkColumns(label, combo->font(), band.textX, {combo->width(), field.height()});
+        QVERIFY2(first >= field.left(),
+                 qPrintable(u"\"%1\" starts at %2, the swatch at %3"_s.arg(label).arg(first).arg(
+                     field.left())));
+        const QImage image = combo->grab().toImage();
+        const Ink ink = inkIn(image, {first, field.top(), 1, field.height()},
+                              shown(band.fill[item]), shown(band.text[item]));
+        QVERIFY2(ink.pixels > 0, qPrintable(label));
+    }
+}
+
+void SwatchTest::focusFrameShowsOnEverySwatch_data() {
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<bool>("open");
+    for (const char* name : {"ComboBoxChiffre1", "ComboBoxMultipl", "ComboBoxTolerance"}) {
+        QTest::addRow("%s closed", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("%s, its open list", name) << QString::fromLatin1(name) << true;
+    }
+}
+
+// Along the frame, between the dots, no more than two pixels in a row may melt into the swatch.
+void SwatchTest::focusFrameShowsOnEverySwatch() {
+    QFETCH(QString, selector);
+    QFETCH(bool, open);
+    SwatchComboBox* combo = this->selector(selector);
+    const Band band = bandOf(selector);
+    combo->setFocus();
+    QTRY_VERIFY(combo->hasFocus());
+    for (int item = 0; item < combo->count(); ++item) {
+        QImage image;
+        QRect edge;
+        if (open) {
+            image = openList(combo, item);
+            edge = combo->view()->visualRect(combo->model()->index(item, 0));
+        } else {
+            combo->setCurrentIndex(item);
+            image = combo->grab().toImage();
+            edge = combo->selectionField();
+        }
+        const int unseen = longestUnseenRun(image, edge, shown(band.fill[item]));
+        QVERIFY2(unseen <= 2,
+                 qPrintable(u"%1 item %2: %3 pixels in a row unseen"_s.arg(selector).arg(item).arg(
+                     unseen)));
+    }
 }
 
 void SwatchTest::boldLabelFitsInClosedField_data() {

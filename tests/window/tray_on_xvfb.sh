@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The built program with a real notification area (trayer) on a virtual display: "< Skryj >" puts
-# the icon there and hides the window; a double-click on the icon brings the window back where it
-# was; a right click opens the menu, whose "Zrušit " leaves the program hidden and whose
-# "Konec  " ends it with status 0 and no icon left behind.
+# The built program with a real notification area (trayer) on a virtual display. Before the area
+# starts, "< Skryj >" minimises the window, which the desktop restores. Then "< Skryj >" puts the
+# icon there and hides the window; a single click on the icon changes nothing, a double-click
+# brings the window back where it was, normal and active; a right click opens the menu, whose
+# "Zrušit " leaves the program hidden and whose "Konec  " ends it with status 0 and no icon left
+# behind.
 # Usage: tray_on_xvfb.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/fail_loudly.sh"
@@ -18,18 +20,10 @@ source "$(dirname "$0")/../../scripts/virtual_display.sh"
 trayer_log=$(mktemp)
 trap 'kill "${TRAYER_PID:-}" "${PROGRAM_PID:-}" 2>/dev/null || true; stop_virtual_display; rm -f "$trayer_log"' EXIT
 start_virtual_display
-trayer --edge top --align right --widthtype pixel --width 100 --heighttype pixel --height 24 \
-    --transparent false >"$trayer_log" 2>&1 &
-TRAYER_PID=$!
 fail() {
     echo "FAIL: $*"
     exit 1
 }
-if ! timeout 20 xdotool search --sync --onlyvisible --class '^trayer$' >/dev/null; then
-    kill -0 "$TRAYER_PID" 2>/dev/null || echo "trayer ended; its output:"
-    cat "$trayer_log"
-    fail "trayer's notification area did not appear within 20 seconds"
-fi
 start_program "$program"
 
 # Waits up to ten seconds for a command to succeed.
@@ -42,6 +36,7 @@ wait_for() {
 }
 window_shown() { xdotool search --onlyvisible --name "$WINDOW_NAME_PATTERN"; }
 window_hidden() { ! window_shown; }
+window_state() { xprop -id "$WINDOW_ID" WM_STATE | sed -n 's/.*window state: //p'; }
 # The icon is the program's one window with the tip as its name that is mapped in the tray.
 icon_window() {
     local window
@@ -68,10 +63,32 @@ place() {
     xdotool getwindowgeometry "$WINDOW_ID" | grep Position ||
         fail "no position for the window $WINDOW_ID" >&2
 }
+xdotool mousemove --window "$WINDOW_ID" 228 316 click 1  # "< Skryj >", with no area yet
+wait_for test "$(window_state)" = Iconic ||
+    fail "without a notification area the window is $(window_state)"
+# As a taskbar does.
+xdotool windowactivate "$WINDOW_ID"
+wait_for test "$(window_state)" = Normal || fail "the desktop could not restore the window"
+
+trayer --edge top --align right --widthtype pixel --width 100 --heighttype pixel --height 24 \
+    --transparent false >"$trayer_log" 2>&1 &
+TRAYER_PID=$!
+if ! timeout 20 xdotool search --sync --onlyvisible --class '^trayer$' >/dev/null; then
+    kill -0 "$TRAYER_PID" 2>/dev/null || echo "trayer ended; its output:"
+    cat "$trayer_log"
+    fail "trayer's notification area did not appear within 20 seconds"
+fi
+
 place_before=$(place)
 hide_into_tray
+xdotool mousemove --window "$ICON_ID" 8 8 click 1
+# Past the double-click interval.
+sleep 1
+window_hidden || fail "a single click on the icon brought the window back"
 xdotool mousemove --window "$ICON_ID" 8 8 click --repeat 2 --delay 60 1
 wait_for window_shown || fail "a double-click on the icon did not bring the window back"
+[ "$(window_state)" = Normal ] || fail "the window came back $(window_state)"
+wait_for test "$(xdotool getactivewindow)" = "$WINDOW_ID" || fail "the window came back inactive"
 wait_for test -z "$(icon_window)" || fail "the icon stayed after the window came back"
 place_after=$(place)
 [ "$place_before" = "$place_after" ] || fail "the window came back elsewhere: $place_after"

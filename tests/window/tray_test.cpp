@@ -78,7 +78,11 @@ class TrayTest : public QObject {
         QVERIFY(area_->shown);
         QCOMPARE(area_->lastRecord.tip, QStringLiteral("Barvohm"));
         QCOMPARE(area_->lastRecord.id, 1);
-        QVERIFY(area_->lastRecord.icon.availableSizes().contains(QSize(16, 16)));
+        // The 16 pixel image, and the larger ones for screens of a larger scale.
+        const QList<QSize> sizes = area_->lastRecord.icon.availableSizes();
+        for (const int size : {16, 32, 48, 64, 128, 256}) {
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        }
     }
 
     void restoreBringsBackThePlacePageAndValues_data() {
@@ -183,18 +187,37 @@ class TrayTest : public QObject {
 
 void TrayTest::systemTrayReportsAsTheWindowTellsThem_data() {
     QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
+    QTest::addColumn<ClickReports>("reports");
     QTest::addColumn<IconMouse>("mouse");
-    QTest::newRow("double click") << QSystemTrayIcon::DoubleClick << IconMouse::LeftDoubleClick;
-    QTest::newRow("single click") << QSystemTrayIcon::Trigger << IconMouse::Other;
-    QTest::newRow("right press") << QSystemTrayIcon::Context << IconMouse::RightButtonDown;
-    QTest::newRow("middle click") << QSystemTrayIcon::MiddleClick << IconMouse::Other;
-    QTest::newRow("unknown") << QSystemTrayIcon::Unknown << IconMouse::Other;
+
+    const struct {
+        const char* name;
+        ClickReports reports;
+        IconMouse singleClick;
+    } areas[] = {
+        {"X11 area", ClickReports::SingleAndDouble, IconMouse::Other},
+        // The host reports an activation, never a double click: the single click restores.
+        {"single-click host", ClickReports::SingleOnly, IconMouse::LeftDoubleClick},
+    };
+    for (const auto& area : areas) {
+        QTest::addRow("%s, double click", area.name)
+            << QSystemTrayIcon::DoubleClick << area.reports << IconMouse::LeftDoubleClick;
+        QTest::addRow("%s, single click", area.name)
+            << QSystemTrayIcon::Trigger << area.reports << area.singleClick;
+        QTest::addRow("%s, right press", area.name)
+            << QSystemTrayIcon::Context << area.reports << IconMouse::RightButtonDown;
+        QTest::addRow("%s, middle click", area.name)
+            << QSystemTrayIcon::MiddleClick << area.reports << IconMouse::Other;
+        QTest::addRow("%s, unknown", area.name)
+            << QSystemTrayIcon::Unknown << area.reports << IconMouse::Other;
+    }
 }
 
 void TrayTest::systemTrayReportsAsTheWindowTellsThem() {
     QFETCH(QSystemTrayIcon::ActivationReason, reason);
+    QFETCH(ClickReports, reports);
     QFETCH(IconMouse, mouse);
-    QCOMPARE(iconMouseOf(reason), mouse);
+    QCOMPARE(iconMouseOf(reason, reports), mouse);
 }
 
 }  // namespace barvohm

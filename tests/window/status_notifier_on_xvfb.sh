@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The built program on a virtual display whose notification area is a StatusNotifierItem host, as
+# on Plasma and with GNOME's AppIndicator extension, on a session bus of the test's own: such a
+# host reports a click but never a double-click, so a click on the icon brings the window back,
+# normal and active; a right click opens the icon's menu, whose "Konec  " ends the program.
+# Usage: status_notifier_on_xvfb.sh PROGRAM HOST
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/fail_loudly.sh"
+program=$1
+host=$2
+for tool in Xvfb openbox xdotool xprop dbus-daemon; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "$tool is not installed: skipped"
+        exit 77
+    fi
+done
+source "$(dirname "$0")/../../scripts/virtual_display.sh"
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+BUS_PID=$(sed -n 2p <<<"$bus")
+trap 'kill "${PROGRAM_PID:-}" "${HOST_PID:-}" "$BUS_PID" 2>/dev/null || true; stop_virtual_display' EXIT
+start_virtual_display
+
+coproc HOST { exec "$host"; }
+# The host's next line, within ten seconds.
+host_says() {
+    local line
+    read -r -t 10 line <&"${HOST[0]}" || fail "the host said nothing, waiting for: $1"
+    [[ "$line" == $1 ]] || fail "the host said \"$line\", not \"$1\""
+}
+host_says ready
+start_program "$program"
+
+window_shown() { xdotool search --onlyvisible --name "$WINDOW_NAME_PATTERN" >/dev/null; }
+# Waits up to ten seconds for a command to succeed.
+wait_for() {
+    for _ in $(seq 100); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+hide_into_the_host() {
+    xdotool mousemove --window "$WINDOW_ID" 228 316 click 1  # "< Skryj >"
+    wait_for bash -c "! xdotool search --onlyvisible --name '$WINDOW_NAME_PATTERN'" ||
+        fail "the window is still shown after \"< Skryj >\""
+    host_says "registered ?*"
+}
+
+hide_into_the_host
+echo activate >&"${HOST[1]}"
+host_says done
+wait_for window_shown || fail "a click on the icon did not bring the window back"
+xprop -id "$WINDOW_ID" WM_STATE | grep -q 'window state: Normal' ||
+    fail "the window came back $(xprop -id "$WINDOW_ID" WM_STATE | grep 'window state')"
+wait_for test "$(xdotool getactivewindow)" = "$WINDOW_ID" || fail "the window came back inactive"
+
+hide_into_the_host
+echo context >&"${HOST[1]}"
+host_says done
+# The menu is the program's one visible window.
+wait_for test -n "$(xdotool search --onlyvisible --classname '^barvohm$')" ||
+    fail "no menu after a right click on the icon"
+window_shown && fail "the right click showed the window"
+xdotool key Up Return  # "Konec  ", the last item
+wait_for bash -c "! kill -0 $PROGRAM_PID" || fail "\"Konec  \" did not end the program"
+status=0
+wait "$PROGRAM_PID" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS"

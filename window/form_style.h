@@ -1,0 +1,26 @@
+// The window's look over the desktop's style: a group box's title sits on its frame's top line, as
+// on the original platform, and the tab under the pointer is drawn hot.
+#pragma once
+
+#include <QProxyStyle>
+
+class QStyleOptionGroupBox;
+
+namespace barvohm {
+
+class FormStyle : public QProxyStyle {
+  public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+
+  private:
+    void drawGroupBox(const QStyleOptionGroupBox& box, QPainter& painter,
+                      const QWidget* widget) const;
+    int frameInset(const QStyleOptionGroupBox& box, const QWidget* widget) const;
+};
+
+}  // namespace barvohm
