@@ -82,6 +82,26 @@ start_program() {
     fi
 }
 
+# Waits up to ten seconds for a condition to hold: a command line, given in single quotes so that
+# what it substitutes is worked out afresh on each try.
+wait_for() {
+    for _ in $(seq 100); do
+        eval "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+window_shown() { xdotool search --onlyvisible --name "$WINDOW_NAME_PATTERN"; }
+
+# Prints where the window stands on the screen; run in $(...).
+window_place() {
+    if ! xdotool getwindowgeometry "$WINDOW_ID" | grep Position; then
+        echo "no position for the window $WINDOW_ID" >&2
+        return 1
+    fi
+}
+
 # Types the text into the focused entry field and presses Enter.
 enter_value() {
     if ! xdotool type --delay 40 "$1" || ! xdotool key Return; then

@@ -37,39 +37,35 @@ host_says() {
 host_says ready
 start_program "$program"
 
-window_shown() { xdotool search --onlyvisible --name "$WINDOW_NAME_PATTERN" >/dev/null; }
-# Waits up to ten seconds for a command to succeed.
-wait_for() {
-    for _ in $(seq 100); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
+program_windows() { xdotool search --onlyvisible --classname '^barvohm$'; }
 hide_into_the_host() {
     xdotool mousemove --window "$WINDOW_ID" 228 316 click 1  # "< Skryj >"
-    wait_for bash -c "! xdotool search --onlyvisible --name '$WINDOW_NAME_PATTERN'" ||
-        fail "the window is still shown after \"< Skryj >\""
+    wait_for '! window_shown' || fail "the window is still shown after \"< Skryj >\""
     host_says "registered ?*"
 }
 
+place_before=$(window_place)
 hide_into_the_host
 echo activate >&"${HOST[1]}"
 host_says done
 wait_for window_shown || fail "a click on the icon did not bring the window back"
 xprop -id "$WINDOW_ID" WM_STATE | grep -q 'window state: Normal' ||
     fail "the window came back $(xprop -id "$WINDOW_ID" WM_STATE | grep 'window state')"
-wait_for test "$(xdotool getactivewindow)" = "$WINDOW_ID" || fail "the window came back inactive"
+wait_for '[ "$(xdotool getactivewindow)" = "$WINDOW_ID" ]' ||
+    fail "the window came back inactive"
+# The desktop may slide the window back from where its icon was; the next click needs it in place.
+wait_for '[ "$(window_place)" = "$place_before" ]' ||
+    fail "the window came back elsewhere: $(window_place), not $place_before"
 
 hide_into_the_host
 echo context >&"${HOST[1]}"
 host_says done
 # The menu is the program's one visible window.
-wait_for test -n "$(xdotool search --onlyvisible --classname '^barvohm$')" ||
+wait_for '[ -n "$(program_windows)" ]' ||
     fail "no menu after a right click on the icon"
-window_shown && fail "the right click showed the window"
+window_shown >/dev/null && fail "the right click showed the window"
 xdotool key Up Return  # "Konec  ", the last item
-wait_for bash -c "! kill -0 $PROGRAM_PID" || fail "\"Konec  \" did not end the program"
+wait_for '! kill -0 "$PROGRAM_PID"' || fail "\"Konec  \" did not end the program"
 status=0
 wait "$PROGRAM_PID" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"

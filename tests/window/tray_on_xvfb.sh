@@ -26,21 +26,13 @@ fail() {
 }
 start_program "$program"
 
-# Waits up to ten seconds for a command to succeed.
-wait_for() {
-    for _ in $(seq 100); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-window_shown() { xdotool search --onlyvisible --name "$WINDOW_NAME_PATTERN"; }
 window_hidden() { ! window_shown; }
+program_windows() { xdotool search --onlyvisible --classname '^barvohm$'; }
 window_state() { xprop -id "$WINDOW_ID" WM_STATE | sed -n 's/.*window state: //p'; }
 # The icon is the program's one window with the tip as its name that is mapped in the tray.
 icon_window() {
     local window
-    for window in $(xdotool search --onlyvisible --classname '^barvohm$'); do
+    for window in $(program_windows); do
         [ "$(xdotool getwindowname "$window")" = Barvohm ] && echo "$window" && return
     done
     return 0
@@ -48,27 +40,22 @@ icon_window() {
 hide_into_tray() {
     xdotool mousemove --window "$WINDOW_ID" 228 316 click 1  # "< Skryj >"
     wait_for window_hidden || fail "the window is still shown after \"< Skryj >\""
-    wait_for test -n "$(icon_window)" || fail "no icon in the notification area"
+    wait_for '[ -n "$(icon_window)" ]' || fail "no icon in the notification area"
     ICON_ID=$(icon_window)
 }
 open_menu() {
     xdotool mousemove --window "$ICON_ID" 8 8 click 3
     # The menu is a second visible window of the program.
-    wait_for test "$(xdotool search --onlyvisible --classname '^barvohm$' | wc -l)" -ge 2 ||
+    wait_for '[ "$(program_windows | wc -l)" -ge 2 ]' ||
         fail "no menu after a right click on the icon"
 }
 
-# Run in $(...): its failure goes to standard error, not into the text it gives.
-place() {
-    xdotool getwindowgeometry "$WINDOW_ID" | grep Position ||
-        fail "no position for the window $WINDOW_ID" >&2
-}
 xdotool mousemove --window "$WINDOW_ID" 228 316 click 1  # "< Skryj >", with no area yet
-wait_for test "$(window_state)" = Iconic ||
+wait_for '[ "$(window_state)" = Iconic ]' ||
     fail "without a notification area the window is $(window_state)"
 # As a taskbar does.
 xdotool windowactivate "$WINDOW_ID"
-wait_for test "$(window_state)" = Normal || fail "the desktop could not restore the window"
+wait_for '[ "$(window_state)" = Normal ]' || fail "the desktop could not restore the window"
 
 trayer --edge top --align right --widthtype pixel --width 100 --heighttype pixel --height 24 \
     --transparent false >"$trayer_log" 2>&1 &
@@ -79,7 +66,7 @@ if ! timeout 20 xdotool search --sync --onlyvisible --class '^trayer$' >/dev/nul
     fail "trayer's notification area did not appear within 20 seconds"
 fi
 
-place_before=$(place)
+place_before=$(window_place)
 hide_into_tray
 xdotool mousemove --window "$ICON_ID" 8 8 click 1
 # Past the double-click interval.
@@ -88,10 +75,12 @@ window_hidden || fail "a single click on the icon brought the window back"
 xdotool mousemove --window "$ICON_ID" 8 8 click --repeat 2 --delay 60 1
 wait_for window_shown || fail "a double-click on the icon did not bring the window back"
 [ "$(window_state)" = Normal ] || fail "the window came back $(window_state)"
-wait_for test "$(xdotool getactivewindow)" = "$WINDOW_ID" || fail "the window came back inactive"
-wait_for test -z "$(icon_window)" || fail "the icon stayed after the window came back"
-place_after=$(place)
-[ "$place_before" = "$place_after" ] || fail "the window came back elsewhere: $place_after"
+wait_for '[ "$(xdotool getactivewindow)" = "$WINDOW_ID" ]' ||
+    fail "the window came back inactive"
+wait_for '[ -z "$(icon_window)" ]' || fail "the icon stayed after the window came back"
+# The desktop may slide the window back from where its icon was.
+wait_for '[ "$(window_place)" = "$place_before" ]' ||
+    fail "the window came back elsewhere: $(window_place), not $place_before"
 
 hide_into_tray
 open_menu
@@ -103,7 +92,7 @@ window_hidden || fail "\"Zrušit \" showed the window"
 
 open_menu
 xdotool key Up Return  # "Konec  ", the last item
-wait_for bash -c "! kill -0 $PROGRAM_PID" || fail "\"Konec  \" did not end the program"
+wait_for '! kill -0 "$PROGRAM_PID"' || fail "\"Konec  \" did not end the program"
 status=0
 wait "$PROGRAM_PID" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
