@@ -48,8 +48,9 @@ stop_virtual_display() {
 }
 
 # Starts the program, given as a command line that ends with the program file, and sets
-# PROGRAM_PID, WINDOW_CAPTION and WINDOW_ID once its window is active. The caption, "Barvohm" and
-# the version's major.minor, comes from what the program's --version prints.
+# PROGRAM_PID, WINDOW_CAPTION, WINDOW_ID and WINDOW_HOME, its place, once its window is active.
+# The caption, "Barvohm" and the version's major.minor, comes from what the program's --version
+# prints.
 start_program() {
     local version major minor
     if ! version=$("$@" --version) || [[ ! $version =~ ([0-9]+)\.([0-9]+)\.[0-9]+$ ]]; then
@@ -80,6 +81,7 @@ start_program() {
         echo "the window \"$WINDOW_CAPTION\" ($WINDOW_ID) did not become active within 10 seconds" >&2
         return 1
     fi
+    WINDOW_HOME=$(window_place)
 }
 
 # Waits up to ten seconds for a condition to hold: a command line, given in single quotes so that
@@ -98,6 +100,15 @@ window_shown() { xdotool search --onlyvisible --name "$WINDOW_NAME_PATTERN"; }
 window_place() {
     if ! xdotool getwindowgeometry "$WINDOW_ID" | grep Position; then
         echo "no position for the window $WINDOW_ID" >&2
+        return 1
+    fi
+}
+
+# Waits for the window to stand where it first appeared: a desktop may slide a restored window back
+# from where its icon was, and a click during the slide misses.
+wait_until_home() {
+    if ! wait_for '[ "$(window_place)" = "$WINDOW_HOME" ]'; then
+        echo "the window stands at $(window_place), not at $WINDOW_HOME" >&2
         return 1
     fi
 }

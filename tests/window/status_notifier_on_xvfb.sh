@@ -44,7 +44,6 @@ hide_into_the_host() {
     host_says "registered ?*"
 }
 
-place_before=$(window_place)
 hide_into_the_host
 echo activate >&"${HOST[1]}"
 host_says done
@@ -53,9 +52,7 @@ xprop -id "$WINDOW_ID" WM_STATE | grep -q 'window state: Normal' ||
     fail "the window came back $(xprop -id "$WINDOW_ID" WM_STATE | grep 'window state')"
 wait_for '[ "$(xdotool getactivewindow)" = "$WINDOW_ID" ]' ||
     fail "the window came back inactive"
-# The desktop may slide the window back from where its icon was; the next click needs it in place.
-wait_for '[ "$(window_place)" = "$place_before" ]' ||
-    fail "the window came back elsewhere: $(window_place), not $place_before"
+wait_until_home || fail "the window did not come back to its place"
 
 hide_into_the_host
 echo context >&"${HOST[1]}"

@@ -56,6 +56,7 @@ wait_for '[ "$(window_state)" = Iconic ]' ||
 # As a taskbar does.
 xdotool windowactivate "$WINDOW_ID"
 wait_for '[ "$(window_state)" = Normal ]' || fail "the desktop could not restore the window"
+wait_until_home || fail "the window did not come back to its place"
 
 trayer --edge top --align right --widthtype pixel --width 100 --heighttype pixel --height 24 \
     --transparent false >"$trayer_log" 2>&1 &
@@ -66,7 +67,6 @@ if ! timeout 20 xdotool search --sync --onlyvisible --class '^trayer$' >/dev/nul
     fail "trayer's notification area did not appear within 20 seconds"
 fi
 
-place_before=$(window_place)
 hide_into_tray
 xdotool mousemove --window "$ICON_ID" 8 8 click 1
 # Past the double-click interval.
@@ -78,9 +78,7 @@ wait_for window_shown || fail "a double-click on the icon did not bring the wind
 wait_for '[ "$(xdotool getactivewindow)" = "$WINDOW_ID" ]' ||
     fail "the window came back inactive"
 wait_for '[ -z "$(icon_window)" ]' || fail "the icon stayed after the window came back"
-# The desktop may slide the window back from where its icon was.
-wait_for '[ "$(window_place)" = "$place_before" ]' ||
-    fail "the window came back elsewhere: $(window_place), not $place_before"
+wait_until_home || fail "the window did not come back to its place"
 
 hide_into_tray
 open_menu
