@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -49,7 +50,11 @@ Timing run(const std::vector<std::string>& command, const char* input, const cha
     wait4(child, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
     posix_spawn_file_actions_destroy(&files);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    const auto seconds = [](const timeval& t) {
+        return std::chrono::duration<double>(std::chrono::seconds(t.tv_sec) +
+                                             std::chrono::microseconds(t.tv_usec))
+            .count();
+    };
     return {std::chrono::duration<double>(end - start).count(),
             seconds(usage.ru_utime) + seconds(usage.ru_stime),
             WIFEXITED(status) ? WEXITSTATUS(status) : -1};
@@ -118,7 +123,7 @@ int main(int argc, char** argv) {
     constexpr int kLines = 1'000'000;
     {
         std::ofstream file(lines);
-        for (int i = 0; i < kLines; ++i) file << mixed[i % mixed.size()] << '\n';
+        for (std::size_t i = 0; i < kLines; ++i) file << mixed[i % mixed.size()] << '\n';
     }
     const std::vector<std::string> batch = {program, "--json", "--separator", ",", "value", "-"};
     const Timing checked = run(batch, lines.c_str(), output.c_str());

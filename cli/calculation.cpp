@@ -1,6 +1,7 @@
 #include "calculation.h"
 
 #include <charconv>
+#include <cstddef>
 
 #include "colour_words.h"
 #include "core/band_tables.h"
@@ -86,15 +87,16 @@ void Calculation::readBands(Record& record) const {
     };
     const auto digit = [&](Selector selector) {
         const int d = view_.selectedIndex(selector);
-        add(d, ItemsChiffre[d], NomChiffre[d]);
+        const auto entry = static_cast<std::size_t>(d);
+        add(d, ItemsChiffre[entry], NomChiffre[entry]);
     };
     digit(Selector::ComboBoxChiffre1);
     digit(Selector::ComboBoxChiffre2);
     if (calculator_.NbAnneaux() > 4) digit(Selector::ComboBoxChiffre3);
     const int m = view_.selectedIndex(Selector::ComboBoxMultipl);
-    add(m, ItemsMultipl[m], NomMultipl[m]);
+    add(m, ItemsMultipl[static_cast<std::size_t>(m)], NomMultipl[static_cast<std::size_t>(m)]);
     const int t = view_.selectedIndex(Selector::ComboBoxTolerance);
-    add(t, ItemsToler[t], NomToler[t]);
+    add(t, ItemsToler[static_cast<std::size_t>(t)], NomToler[static_cast<std::size_t>(t)]);
 }
 
 void Calculation::readValue(Record& record) const {

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -37,7 +38,8 @@ int print(std::ostream& out, std::initializer_list<std::string_view> texts) {
 
 std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ostream& out,
                                      std::ostream& err) {
-    const std::span<const char* const> arguments(argv + 1, argc > 1 ? argc - 1 : 0);
+    const std::span<const char* const> arguments(argv + 1,
+                                                 argc > 1 ? static_cast<std::size_t>(argc - 1) : 0);
     if (arguments.empty()) return std::nullopt;
     for (const std::string_view argument : arguments) {
         if (argument != "--help" && argument != "--version") {

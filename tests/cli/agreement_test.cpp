@@ -34,7 +34,7 @@ std::string colourLine(const BandState& state) {
                             : band + 1 == positions.size() ? Names(NomToler)
                                                            : Names(NomChiffre);
         if (!line.empty()) line += ' ';
-        line += englishName(names[positions[band]]);
+        line += englishName(names[static_cast<std::size_t>(positions[band])]);
     }
     return line;
 }

@@ -263,8 +263,8 @@ void SwatchTest::closedLabelStartsInsideTheSwatch() {
                  qPrintable(u"\"%1\" starts at %2, the swatch at %3"_s.arg(label).arg(first).arg(
                      field.left())));
         const QImage image = combo->grab().toImage();
-        const Ink ink = inkIn(image, {first, field.top(), 1, field.height()},
-                              shown(band.fill[item]), shown(band.text[item]));
+        const Ink ink = inkIn(image, {first, field.top(), 1, field.height()}, band.fillOf(item),
+                              band.textOf(item));
         QVERIFY2(ink.pixels > 0, qPrintable(label));
     }
 }
@@ -297,7 +297,7 @@ void SwatchTest::focusFrameShowsOnEverySwatch() {
             image = combo->grab().toImage();
             edge = combo->selectionField();
         }
-        const int unseen = longestUnseenRun(image, edge, shown(band.fill[item]));
+        const int unseen = longestUnseenRun(image, edge, band.fillOf(item));
         QVERIFY2(unseen <= 2,
                  qPrintable(u"%1 item %2: %3 pixels in a row unseen"_s.arg(selector).arg(item).arg(
                      unseen)));
