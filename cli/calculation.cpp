@@ -13,13 +13,16 @@ namespace {
 
 // The number that a value text shows, " K" and " M" included: the exact decimal value of the
 // bands to the nearest double, which the extended-precision products need not round to.
-double shownOhms(std::string_view text, const std::string& separator) {
-    std::string number(text);
-    if (const auto mark = number.find(separator); mark != std::string::npos) {
-        number.replace(mark, separator.size(), ".");
+double shownOhms(std::string_view text, std::string_view separator) {
+    char exponent = '0';
+    if (text.ends_with(" K") || text.ends_with(" M")) {
+        exponent = text.back() == 'K' ? '3' : '6';
+        text.remove_suffix(2);
     }
-    if (number.ends_with(" K")) number.replace(number.size() - 2, 2, "e3");
-    if (number.ends_with(" M")) number.replace(number.size() - 2, 2, "e6");
+    const std::size_t mark = text.find(separator);
+    std::string number(text.substr(0, mark));
+    if (mark != std::string_view::npos) (number += '.') += text.substr(mark + separator.size());
+    (number += 'e') += exponent;
     double ohms = 0;
     std::from_chars(number.data(), number.data() + number.size(), ohms);
     return ohms;

@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--separator", ";", "value", "1"},
                       std::vector<std::string>{"nearest", "1", "--series", "E5"},
                       std::vector<std::string>{"bands"}),
-    [](const auto& row) { return row.param.size() == 0 ? "none" : rowName(row.param); });
+    [](const auto& row) { return row.param.empty() ? "none" : rowName(row.param); });
 
 TEST(Usage, HelpListsTheCommandsOnStandardOutput) {
     const ProgramRun run = runCli({"--help"});
