@@ -29,10 +29,11 @@ VIRTUAL_DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 # CPack to find the programs, and lintian.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # What the tests need beyond the build: the package's install test also needs the icon theme
-# and its cache, and man.
+# and its cache, and man; the notification icon's test a session bus of its own.
 TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer "${ICON_PACKAGES[@]}"
     binutils-mingw-w64-i686 desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
-    hicolor-icon-theme gtk-update-icon-cache man-db python3-jsonschema groff-base locales)
+    hicolor-icon-theme gtk-update-icon-cache man-db python3-jsonschema groff-base locales
+    dbus-daemon dbus-session-bus-common)
 # What scripts/bench.sh needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev xvfb valgrind)
 # What scripts/fuzz.sh needs beyond the build: clang with its libFuzzer and sanitizer runtimes.

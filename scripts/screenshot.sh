@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png, the README's picture of the window: the calculator page after 4,7K
-# and Enter, on a virtual display of its own, with the decimal comma.
+# Makes the README's pictures of the window, each after 4,7K and Enter with the decimal comma, on
+# a virtual display of its own:
+#   docs/screenshot.png        the calculator page,
+#   docs/screenshot-about.png  the About page,
+#   docs/screenshot-dark.png   the calculator page in a dark palette,
+#   docs/screenshot-2x.png     the calculator page at twice the scale.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fail_loudly.sh
@@ -8,16 +12,40 @@ source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}"
 source scripts/virtual_display.sh
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBARVOHM_TESTS=OFF >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBARVOHM_TESTS=OFF \
+    -DBARVOHM_TOOLS=ON >/dev/null
 cmake --build build/release -j2
 
+# Starts the program given as a command line, types 4,7K and Enter, presses the keys that follow
+# PICTURE, if any, and writes the window's picture to PICTURE.
+# Usage: picture PICTURE [KEY...] -- PROGRAM [ARGUMENT...]
+picture() {
+    local file=$1
+    shift
+    local keys=()
+    while [ "$1" != -- ]; do
+        keys+=("$1")
+        shift
+    done
+    shift
+    start_program env -u LC_ALL LC_NUMERIC=cs_CZ.UTF-8 "$@"
+    enter_value "4,7K"
+    [ ${#keys[@]} -eq 0 ] || xdotool key "${keys[@]}"
+    # Soon after the last key, while the caret shows: it blinks only after half a second.
+    sleep 0.2
+    capture_window "$file"
+    close_with_alt_f4
+    echo "$file written"
+}
+
+mkdir -p docs
 trap stop_virtual_display EXIT
 start_virtual_display
-start_program env -u LC_ALL LC_NUMERIC=cs_CZ.UTF-8 build/release/window/barvohm
-enter_value "4,7K"
-# Soon after the last key, while the caret shows: it blinks only after half a second.
-sleep 0.2
-mkdir -p docs
-capture_window docs/screenshot.png
-close_with_alt_f4
-echo "docs/screenshot.png written"
+picture docs/screenshot.png -- build/release/window/barvohm
+picture docs/screenshot-about.png alt+o -- build/release/window/barvohm
+picture docs/screenshot-dark.png -- build/release/tools/dark_window
+stop_virtual_display
+
+# Twice the scale wants a screen that holds twice the window.
+VIRTUAL_SCREEN=1600x1200x24 start_virtual_display
+picture docs/screenshot-2x.png -- env QT_SCALE_FACTOR=2 build/release/window/barvohm

@@ -2,13 +2,14 @@
 # window gets the focus and Alt+F4 closes it. To be sourced; needs Xvfb, openbox and xdotool.
 # Each function says what failed on standard error before it returns a failure.
 
-# Starts Xvfb on a free display and a window manager on it, and exports DISPLAY.
+# Starts Xvfb on a free display and a window manager on it, and exports DISPLAY. The screen is
+# 800 x 600 pixels unless VIRTUAL_SCREEN gives Xvfb another, such as 1600x1200x24.
 start_virtual_display() {
     local number_file
     number_file=$(mktemp)
     local xvfb_log
     xvfb_log=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$number_file" >"$xvfb_log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${VIRTUAL_SCREEN:-800x600x24}" -nolisten tcp 3>"$number_file" >"$xvfb_log" 2>&1 &
     XVFB_PID=$!
     local tries=0
     until [ -s "$number_file" ]; do

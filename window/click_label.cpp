@@ -1,10 +1,20 @@
 #include "click_label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
+#include "focus_frame.h"
 #include "legible_colour.h"
 
 namespace barvohm {
+
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    // By Tab only: a click leaves the focus where it was, the entry field's default button too.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+ClickLabel::ClickLabel(QWidget* parent) : ClickLabel(QString(), parent) {}
 
 void ClickLabel::setInk(const QColor& ink) {
     ink_ = ink;
@@ -24,6 +34,25 @@ void ClickLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     // The desktop's colours changed, or the window's.
     if (event->type() == QEvent::PaletteChange) showInk();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    constexpr Qt::KeyboardModifiers held =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!activates || (event->modifiers() & held)) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    emit clicked();
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter canvas(this);
+    drawFocusFrame(canvas, rect());
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,5 +1,7 @@
-// A label that reports a click of the left button (pressed and released over it), and the
-// pointer moving over it and leaving it. Its text colour stays legible on the window's background.
+// A label that acts as a link: it reports a click of the left button (pressed and released over
+// it), and Enter or Space while it has the focus, which Tab gives it and a dotted frame shows; and
+// the pointer moving over it and leaving it. Its text colour stays legible on the window's
+// background.
 #pragma once
 
 #include <QLabel>
@@ -10,7 +12,8 @@ class ClickLabel : public QLabel {
     Q_OBJECT
 
   public:
-    using QLabel::QLabel;
+    ClickLabel(const QString& text, QWidget* parent);
+    explicit ClickLabel(QWidget* parent);
 
     // Shown as it is on a light background; on a dark one, lightened to a legible colour.
     void setInk(const QColor& ink);
@@ -21,6 +24,8 @@ class ClickLabel : public QLabel {
     void mouseLeft();
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;

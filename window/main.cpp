@@ -1,9 +1,11 @@
 // Barvohm: colour bands and ohms both ways, and the nearest standard values.
+#include <QStandardPaths>
 #include <iostream>
 #include <optional>
 
 #include "application.h"
 #include "command_line.h"
+#include "instance_slot.h"
 #include "tform1.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +16,10 @@ int main(int argc, char** argv) {
     }
 
     barvohm::BarvohmApplication application(argc, argv);
+    const barvohm::InstanceSlot slot(
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     barvohm::TForm1 Form1;
+    Form1.cascade(slot.number());
     Form1.show();
     return application.exec();
 }

@@ -31,7 +31,12 @@ std::string QtCalculatorView::toleranceItemText(int index) const {
 
 void QtCalculatorView::setCaption(Caption caption, std::string_view text) {
     QLabel* target = label(caption);
-    target->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    target->setText(shown);
+    // A screen reader hears what the value is; a new name tells it of the change, only when the
+    // value is new.
+    const QString spoken = spokenCaption(caption) + shown;
+    if (target->accessibleName() != spoken) target->setAccessibleName(spoken);
     // Every result label but the colour description is sized to its text.
     if (caption != Caption::LabelCouleurs) target->adjustSize();
 }
@@ -71,6 +76,29 @@ QComboBox* QtCalculatorView::bandSelector(Selector selector) const {
     }
     Q_UNREACHABLE();
     return nullptr;
+}
+
+QString QtCalculatorView::spokenCaption(Caption caption) {
+    switch (caption) {
+        case Caption::LabelValeur:
+            return QStringLiteral("Hodnota (Ohm): ");
+        case Caption::LabelTolerance:
+            return QStringLiteral("Tolerance: ");
+        case Caption::LabelCouleurs:
+            return QStringLiteral("Barvy pruhů: ");
+        case Caption::LabelValE6:
+            return QStringLiteral("Série E6: ");
+        case Caption::LabelValE12:
+            return QStringLiteral("Série E12: ");
+        case Caption::LabelValE24:
+            return QStringLiteral("Série E24: ");
+        case Caption::LabelValE48:
+            return QStringLiteral("Série E48: ");
+        case Caption::LabelValE96:
+            return QStringLiteral("Série E96: ");
+    }
+    Q_UNREACHABLE();
+    return {};
 }
 
 QLabel* QtCalculatorView::label(Caption caption) const {

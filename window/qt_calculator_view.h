@@ -1,6 +1,8 @@
 // The calculator's window interface over the controls of TForm1.
 #pragma once
 
+#include <QString>
+
 #include "core/calculator_view.h"
 
 class QComboBox;
@@ -26,6 +28,8 @@ class QtCalculatorView : public CalculatorView {
   private:
     QComboBox* bandSelector(Selector selector) const;
     QLabel* label(Caption caption) const;
+    // What a screen reader says before the caption's text.
+    static QString spokenCaption(Caption caption);
 
     TForm1& form_;
 };

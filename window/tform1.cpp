@@ -1,10 +1,13 @@
 #include "tform1.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 
 #include "click_label.h"
@@ -58,6 +61,7 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
     createBottomButtons();
     createPopupMenu();
     fillHelpAndAboutTexts();
+    describeControls();
     applyFormStyle();
     chainTabOrder();
     connectCalculator();
@@ -90,6 +94,11 @@ TForm1::~TForm1() {
     disconnect(focusTracking_);
 }
 
+void TForm1::cascade(int earlierWindows) {
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    move(pos() + QPoint(step, step) * earlierWindows);
+}
+
 void TForm1::connectCalculator() {
     for (QComboBox* band : {ComboBoxChiffre1, ComboBoxChiffre2, ComboBoxChiffre3, ComboBoxMultipl,
                             ComboBoxTolerance}) {
@@ -118,7 +127,16 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormShortCut(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_F1) PageControl1->setCurrentWidget(TabSheetAide);
+    if (key.key() != Qt::Key_F1) return;
+    if (QComboBox* selector = openDropDown()) selector->hidePopup();
+    PageControl1->setCurrentWidget(TabSheetAide);
+}
+
+QComboBox* TForm1::openDropDown() const {
+    // An open drop-down list is a window of its own, whose parent is its selector.
+    const QWidget* list = QApplication::activePopupWidget();
+    auto* selector = list != nullptr ? qobject_cast<QComboBox*>(list->parentWidget()) : nullptr;
+    return selector != nullptr && selector->window() == this ? selector : nullptr;
 }
 
 void TForm1::PageControl1Enter() {
@@ -154,19 +172,30 @@ void TForm1::focusChanged(QWidget* previous, QWidget* current) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // Every key meant for a control of this window passes here first, and goes on unconsumed.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
-        runGuarded([&] { FormShortCut(static_cast<const QKeyEvent&>(*event)); });
+    // Every key meant for a control of this window, or for its open drop-down list, passes here
+    // first, and goes on unconsumed.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const QWidget* target = static_cast<QWidget*>(watched)->window();
+        const QComboBox* selector = openDropDown();
+        if (target == this || (selector != nullptr && target == selector->view()->window())) {
+            runGuarded([&] { FormShortCut(static_cast<const QKeyEvent&>(*event)); });
+        }
     }
     return false;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    // A key that no control took reaches the window: Enter presses the default button.
-    if (isPlainEnter(*event) && BoutonOK->isDefault()) {
-        BoutonOK->click();
-        return;
+    // A key that no control took reaches the window: Enter presses the push button that has the
+    // focus, as on the original platform, or else the default button.
+    if (isPlainEnter(*event)) {
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+            focused->click();
+            return;
+        }
+        if (BoutonOK->isDefault()) {
+            BoutonOK->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

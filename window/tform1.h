@@ -11,6 +11,7 @@
 #include "qt_calculator_view.h"
 
 class QAction;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -34,6 +35,10 @@ class TForm1 : public QWidget {
     // Without a notification area of its own choosing, the window uses the desktop's.
     explicit TForm1(NotificationArea* notificationArea = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // Opens the window lower and further right by a title bar's height for each of the given
+    // number of windows of earlier starts, so that it leaves their title bars in sight.
+    void cascade(int earlierWindows);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,11 +118,14 @@ class TForm1 : public QWidget {
     void createBottomButtons();
     void createPopupMenu();
     void applyFormStyle();
+    void describeControls();
     void chainTabOrder();
     void connectCalculator();
 
     void FormCreate();
     void FormShortCut(const QKeyEvent& key);
+    // The band selector of this window whose list is open, if any.
+    QComboBox* openDropDown() const;
     void PageControl1Enter();
     void Edit1Enter();
     void Edit1Exit();

@@ -133,7 +133,14 @@ void TForm1::chainTabOrder() {
                               ComboBoxChiffre3,
                               ComboBoxMultipl,
                               ComboBoxTolerance,
+                              LabelValE6,
+                              LabelValE12,
+                              LabelValE24,
+                              LabelValE48,
+                              LabelValE96,
                               MemoAide,
+                              LabelMail,
+                              LabelWeb,
                               BoutonReduire,
                               BoutonQuitter};
     for (std::size_t next = 1; next < std::size(order); ++next) {

@@ -330,16 +330,24 @@ void CalculatorPageTest::standardValueClick_data() {
     QTest::addColumn<int>("bands");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("tolerance");
+    // 0 for a click, else the key pressed while the value has the focus.
+    QTest::addColumn<int>("key");
 
     QTest::newRow("E6 from five bands") << "125" << 5 << "LabelValE6"
                                         << "150" << 4 << "100"
-                                        << "5 %";
+                                        << "5 %" << 0;
     QTest::newRow("E48 from four bands with a kept third digit") << "4790" << 4 << "LabelValE48"
                                                                  << "4,64 K" << 5 << "4,87 K"
-                                                                 << "2 %";
+                                                                 << "2 %" << 0;
     QTest::newRow("E96 on five bands keeps them") << "4790" << 5 << "LabelValE96"
                                                   << "4,75 K" << 5 << "4,75 K"
-                                                  << "1 %";
+                                                  << "1 %" << 0;
+    QTest::newRow("E6 from five bands, by Enter") << "125" << 5 << "LabelValE6"
+                                                  << "150" << 4 << "100"
+                                                  << "5 %" << int(Qt::Key_Return);
+    QTest::newRow("E48 from four bands, by Space") << "4790" << 4 << "LabelValE48"
+                                                   << "4,64 K" << 5 << "4,87 K"
+                                                   << "2 %" << int(Qt::Key_Space);
 }
 
 void CalculatorPageTest::standardValueClick() {
@@ -350,12 +358,18 @@ void CalculatorPageTest::standardValueClick() {
     QFETCH(int, bands);
     QFETCH(QString, value);
     QFETCH(QString, tolerance);
+    QFETCH(int, key);
     fixture_->chooseBandCount(5);
     fixture_->enter(entry);
     fixture_->chooseBandCount(bandsAfterEntry);
     auto* label = control<QLabel>(qPrintable(standardLabel));
     QCOMPARE(label->text(), local(shownBefore));
-    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    if (key == 0) {
+        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    } else {
+        label->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(label, Qt::Key(key));
+    }
     verifyArrangement(bands);
     QCOMPARE(text("LabelValeur"), local(value));
     QCOMPARE(text("LabelTolerance"), local(tolerance));

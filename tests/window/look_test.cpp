@@ -279,7 +279,8 @@ void LookTest::ownColoursStayLegible() {
 
     // The new colours reach the controls through the event loop.
     QTRY_COMPARE(isDark(inkOf(shown->grab().toImage()).background), dark);
-    const Ink ink = inkOf(shown->grab().toImage());
+    // Inside the edge, where a focus frame would run.
+    const Ink ink = inkOf(shown->grab().toImage().copy(shown->rect().adjusted(1, 1, -1, -1)));
     if (!dark) {
         QCOMPARE(ink.text, specified);
         return;

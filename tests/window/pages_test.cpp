@@ -171,6 +171,29 @@ class PagesTest : public FormTest {
         QCOMPARE(recorder_.urls, QList<QUrl>{url});
         QVERIFY2(highlighted(link), "a click leaves the highlight until the pointer leaves");
     }
+
+    void keysHandTheAddressToTheDesktop_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("mail, Enter")
+            << u"LabelMail"_s << int(Qt::Key_Return) << QUrl(u"mailto:barvohm@barvohm.org"_s);
+        QTest::newRow("web, Space")
+            << u"LabelWeb"_s << int(Qt::Key_Space) << QUrl(u"https://barvohm.org/"_s);
+    }
+    // Reached by Tab, a link opens by Enter or Space as by a click.
+    void keysHandTheAddressToTheDesktop() {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        QFETCH(QUrl, url);
+        showAboutPage();
+        QLabel* link = label(name.toLatin1().constData());
+        link->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(link->hasFocus());
+        recorder_.urls.clear();
+        QTest::keyClick(link, Qt::Key(key));
+        QCOMPARE(recorder_.urls, QList<QUrl>{url});
+    }
 };
 
 }  // namespace barvohm

@@ -1,10 +1,15 @@
 // The window's keys and focus: F1, the accelerators, the ways of closing, and the focus handed
 // on to the entry field when it enters the tab control.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -62,6 +67,13 @@ class WindowKeysTest : public FormTest {
     void focusEntersPageControl_data();
     void focusEntersPageControl();
     void reactivationKeepsFocus();
+    void f1ClosesAnOpenListAndShowsHelp();
+    void tabReachesEveryControlInReadingOrder_data();
+    void tabReachesEveryControlInReadingOrder();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void tabFocusShowsOnStandardValuesAndLinks_data();
+    void tabFocusShowsOnStandardValuesAndLinks();
 };
 
 void WindowKeysTest::f1ShowsHelp_data() {
@@ -145,7 +157,10 @@ void WindowKeysTest::focusEntersPageControl_data() {
                                                                 << "Edit1" << false << "BoutonOK";
     QTest::newRow("inside the tab control, Tab from the last selector")
         << "TabSheetRes"
-        << "ComboBoxTolerance" << false << "BoutonReduire";
+        << "ComboBoxTolerance" << false << "LabelValE6";
+    QTest::newRow("inside the tab control, Tab from the last standard value")
+        << "TabSheetRes"
+        << "LabelValE96" << false << "BoutonReduire";
 }
 
 void WindowKeysTest::focusEntersPageControl() {
@@ -174,6 +189,105 @@ void WindowKeysTest::reactivationKeepsFocus() {
     QVERIFY(fixture_->show());
     QCOMPARE(focused(), selector);
     QVERIFY(!control<QPushButton>("BoutonOK")->isDefault());
+}
+
+// The list closes, and the key goes on to it as to any control.
+void WindowKeysTest::f1ClosesAnOpenListAndShowsHelp() {
+    auto* selector = control<QComboBox>("ComboBoxMultipl");
+    selector->showPopup();
+    QAbstractItemView* list = selector->view();
+    QTRY_VERIFY(list->isVisible());
+    F1Spy spy;
+    list->installEventFilter(&spy);
+    QTest::keyClick(list, Qt::Key_F1);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(pages()->currentWidget(), control("TabSheetAide"));
+    QCOMPARE(spy.presses, 1);
+}
+
+void WindowKeysTest::tabReachesEveryControlInReadingOrder_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("order");
+    const QString buttons = u"BoutonReduire BoutonQuitter"_s;
+    // The radio group takes the focus on its checked button, "4".
+    QTest::newRow("calculator page")
+        << u"TabSheetRes"_s
+        << (u"Edit1 BoutonOK radio ComboBoxChiffre1 ComboBoxChiffre2 ComboBoxMultipl "
+            "ComboBoxTolerance LabelValE6 LabelValE12 LabelValE24 LabelValE48 LabelValE96 "_s +
+            buttons)
+               .split(u' ');
+    QTest::newRow("help page") << u"TabSheetAide"_s << (u"tabs MemoAide "_s + buttons).split(u' ');
+    QTest::newRow("About page") << u"TabSheetAPropos"_s
+                                << (u"tabs LabelMail LabelWeb "_s + buttons).split(u' ');
+}
+
+// From the close button round to it again.
+void WindowKeysTest::tabReachesEveryControlInReadingOrder() {
+    QFETCH(QString, page);
+    QFETCH(QStringList, order);
+    pages()->setCurrentWidget(control(qPrintable(page)));
+    control("BoutonQuitter")->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    do {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        QWidget* now = focused();
+        reached << (now == pages()->tabBar()                      ? u"tabs"_s
+                    : qobject_cast<QRadioButton*>(now) != nullptr ? u"radio"_s
+                                                                  : now->objectName());
+    } while (reached.size() < order.size() + 2 && reached.back() != u"BoutonQuitter"_s);
+    QCOMPARE(reached, order);
+}
+
+void WindowKeysTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::newRow("OK, Return") << u"BoutonOK"_s << int(Qt::Key_Return);
+    QTest::newRow("OK, Enter of the keypad") << u"BoutonOK"_s << int(Qt::Key_Enter);
+    QTest::newRow("hide button, Return") << u"BoutonReduire"_s << int(Qt::Key_Return);
+    QTest::newRow("close button, Return") << u"BoutonQuitter"_s << int(Qt::Key_Return);
+}
+
+void WindowKeysTest::enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    auto* pressed = control<QPushButton>(qPrintable(button));
+    QSignalSpy clicks(pressed, &QPushButton::clicked);
+    pressed->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pressed, Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void WindowKeysTest::tabFocusShowsOnStandardValuesAndLinks_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("standard value") << u"TabSheetRes"_s << u"LabelValE24"_s;
+    QTest::newRow("link") << u"TabSheetAPropos"_s << u"LabelWeb"_s;
+}
+
+// The dotted frame runs round the label: most of its edge changes.
+void WindowKeysTest::tabFocusShowsOnStandardValuesAndLinks() {
+    QFETCH(QString, page);
+    QFETCH(QString, label);
+    pages()->setCurrentWidget(control(qPrintable(page)));
+    QWidget* link = control(qPrintable(label));
+    const QImage before = link->grab().toImage();
+    link->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(focused(), link);
+    const QImage after = link->grab().toImage();
+    const QRect edge = link->rect().adjusted(0, 0, -1, -1);
+    int edgePixels = 0;
+    int changed = 0;
+    for (int x = edge.left(); x <= edge.right(); ++x) {
+        for (int y = edge.top(); y <= edge.bottom(); ++y) {
+            const bool onEdge =
+                x == edge.left() || x == edge.right() || y == edge.top() || y == edge.bottom();
+            if (!onEdge) continue;
+            ++edgePixels;
+            changed += before.pixel(x, y) != after.pixel(x, y);
+        }
+    }
+    QVERIFY2(changed * 3 >= edgePixels, qPrintable(u"%1 of %2"_s.arg(changed).arg(edgePixels)));
 }
 
 }  // namespace barvohm

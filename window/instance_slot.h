@@ -1,0 +1,23 @@
+// The place of this start among the program's starts that are running for the user: 0 for the
+// first, 1 for one started while the first runs, and so on; a place that an ended start left is
+// taken again. Each place is a lock file in the given directory, held while the object lives.
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <memory>
+
+namespace barvohm {
+
+class InstanceSlot {
+  public:
+    explicit InstanceSlot(const QString& directory);
+
+    int number() const { return number_; }
+
+  private:
+    std::unique_ptr<QLockFile> lock_;
+    int number_ = 0;
+};
+
+}  // namespace barvohm
