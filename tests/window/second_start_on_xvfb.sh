@@ -28,13 +28,9 @@ start_program "$program"
 first=$WINDOW_ID
 QT_QPA_PLATFORM=xcb "$program" &
 SECOND_PID=$!
-second=
-for _ in $(seq 100); do
-    second=$(xdotool search --onlyvisible --name "$WINDOW_NAME_PATTERN" | grep -vx "$first" || true)
-    [ -n "$second" ] && break
-    sleep 0.1
-done
-[ -n "$second" ] || fail "the second window did not appear"
+second_window() { xdotool search --onlyvisible --name "$WINDOW_NAME_PATTERN" | grep -vx "$first"; }
+wait_for second_window || fail "the second window did not appear"
+second=$(second_window)
 sleep 0.5
 
 # The client area's top-left corner on the screen, as "x y".
