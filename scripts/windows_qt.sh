@@ -41,10 +41,12 @@ SOURCES
     dpkg-source -x qt6-base_*.dsc src
 fi
 
-# Debian's source leaves out the Wintab headers (tablets) by licence: no tablet events.
+# Debian's source leaves out the Wintab headers (tablets) by licence: no tablet events. The build
+# keeps its own copy of the toolchain file: it outlives the work tree that started it.
 if [ ! -f build/build.ninja ]; then
+    cp "$repo/cmake/mingw-w64-x86_64.cmake" toolchain.cmake
     cmake -S src -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_QT/toolchain.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_INSTALL_PREFIX="$WINDOWS_QT_PREFIX" -DBUILD_SHARED_LIBS=ON \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
