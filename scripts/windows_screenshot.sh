@@ -12,7 +12,7 @@ source scripts/virtual_display.sh
 scripts/windows.sh >/dev/null
 trap stop_virtual_display EXIT
 start_virtual_display
-start_program "$PWD/scripts/wine.sh" build/windows/release/barvohm-*-windows-x86_64/barvohm.exe
+WINDOW_WAIT=60 start_program "$PWD/scripts/wine.sh" build/windows/release/barvohm-*-windows-x86_64/barvohm.exe
 enter_value "4,7K"
 # Soon after the key, while the caret shows: it blinks only after half a second.
 sleep 0.2

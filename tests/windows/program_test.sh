@@ -14,7 +14,8 @@ wine=$(cd "$(dirname "$0")/../../scripts" && pwd)/wine.sh
 work=$(mktemp -d)
 trap 'stop_virtual_display; rm -rf "$work"' EXIT
 start_virtual_display
-start_program "$wine" "$release/barvohm.exe"
+# Wine's first start of the program in a fresh prefix takes longer than a native start.
+WINDOW_WAIT=60 start_program "$wine" "$release/barvohm.exe"
 echo "the window \"$WINDOW_CAPTION\" is shown"
 
 status=0
