@@ -42,8 +42,8 @@ while [ "$copied" -eq 1 ]; do
                 break
             fi
         done
-    done < <(find "$release" -name '*.exe' -o -name '*.dll' |
-        xargs -n 1 x86_64-w64-mingw32-objdump -p | awk '/DLL Name:/ { print $3 }' | sort -u)
+    done < <(find "$release" \( -name '*.exe' -o -name '*.dll' \) \
+        -exec x86_64-w64-mingw32-objdump -p {} + | awk '/DLL Name:/ { print $3 }' | sort -u)
 done
 x86_64-w64-mingw32-strip "$release"/*.exe "$release"/*.dll "$release"/*/*.dll
 
