@@ -2,6 +2,7 @@
 // results that the window would show for it. Parts a command does not show stay empty.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,20 @@ struct StandardValue {
     std::string text;
 };
 
+// A value field of a parts list as read.
+struct FieldReading {
+    std::string_view status;  // ok, not_fitted, unknown
+    std::optional<double> ohms;
+    std::string reason;  // unknown: why
+};
+
+// Where a row of a parts list stands, and the series its value is a member of.
+struct RowFacts {
+    std::size_t line;  // of the file, where the row starts
+    std::string designators;
+    std::vector<std::string_view> standardIn;
+};
+
 struct Record {
     std::string input;
     std::optional<Refusal> refusal;
@@ -37,6 +52,11 @@ struct Record {
     std::string tolerance;
     std::string description;
     std::vector<StandardValue> standardValues;
+    std::optional<FieldReading> field;  // part and bom
+    std::optional<RowFacts> row;        // bom
+
+    // A refused input, or a value field that could not be read.
+    bool unread() const { return refusal || (field && field->status == "unknown"); }
 
     // Ready for the next input, keeping the memory already taken.
     void clear() {
@@ -47,6 +67,8 @@ struct Record {
         tolerance.clear();
         description.clear();
         standardValues.clear();
+        field.reset();
+        row.reset();
     }
 };
 

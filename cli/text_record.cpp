@@ -1,8 +1,14 @@
 #include "text_record.h"
 
+#include "parts_record.h"
+
 namespace barvohm::cli {
 
 void writeText(const Record& record, std::ostream& out) {
+    if (record.field) {
+        writePartsText(record, out);
+        return;
+    }
     if (record.refusal) {
         out << record.refusal->message << '\n';
         return;

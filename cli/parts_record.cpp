@@ -1,0 +1,93 @@
+#include "parts_record.h"
+
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "json_number.h"
+#include "series.h"
+
+namespace barvohm::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void writeOneLine(std::string_view text, std::ostream& out) {
+    for (const char c : text) out << (c == '\t' || c == '\n' || c == '\r' ? ' ' : c);
+}
+
+bool isStandardIn(const RowFacts& row, std::string_view series) {
+    for (std::string_view name : row.standardIn) {
+        if (name == series) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void writePartsText(const Record& record, std::ostream& out) {
+    const FieldReading& field = *record.field;
+    if (record.row) {
+        writeOneLine(record.row->designators, out);
+        out << '\t';
+        writeOneLine(record.input, out);
+        out << '\t';
+    }
+    out << field.status;
+    if (field.ohms) out << '\t' << record.valueText;
+    if (!field.reason.empty()) {
+        out << '\t';
+        writeOneLine(field.reason, out);
+    }
+    if (record.row && field.ohms) {
+        out << "\tin";
+        for (std::string_view series : record.row->standardIn) out << ' ' << series;
+        if (record.row->standardIn.empty()) out << " none";
+    }
+    for (const StandardValue& nearest : record.standardValues) {
+        out << '\t' << nearest.series << ' ' << nearest.text;
+    }
+    const char* separator = "\t";
+    for (const Band& band : record.bands) {
+        out << separator << band.english;
+        separator = " ";
+    }
+    out << '\n';
+}
+
+void writePartsJson(const Record& record, std::ostream& out) {
+    const FieldReading& field = *record.field;
+    Json object;
+    if (record.row) {
+        object["line"] = record.row->line;
+        object["designators"] = record.row->designators;
+    }
+    object["input"] = record.input;
+    object["status"] = field.status;
+    object["fitted"] = field.status != "not_fitted";
+    if (field.ohms) object["ohms"] = ohmsJson(*field.ohms);
+    if (!field.reason.empty()) object["reason"] = field.reason;
+    if (record.row && field.ohms) {
+        Json& standard = object["standard"] = Json::object();
+        for (const NamedSeries& series : allSeries()) {
+            standard[std::string(series.name)] = isStandardIn(*record.row, series.name);
+        }
+    }
+    if (!record.standardValues.empty()) {
+        const StandardValue& nearest = record.standardValues.front();
+        object["nearest"] = {
+            {"series", nearest.series}, {"ohms", ohmsJson(nearest.ohms)}, {"text", nearest.text}};
+    }
+    if (!record.bands.empty()) {
+        Json& positions = object["positions"] = Json::array();
+        Json& colours = object["colours"] = Json::array();
+        Json& czech = object["colours_cs"] = Json::array();
+        for (const Band& band : record.bands) {
+            positions.push_back(band.position);
+            colours.push_back(band.english);
+            czech.push_back(band.czech);
+        }
+    }
+    out << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+}  // namespace barvohm::cli
