@@ -1,15 +1,13 @@
 #include "parts_record.h"
 
-#include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
-#include "json_number.h"
+#include "json_text.h"
 #include "series.h"
 
 namespace barvohm::cli {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 void writeOneLine(std::string_view text, std::ostream& out) {
     for (const char c : text) out << (c == '\t' || c == '\n' || c == '\r' ? ' ' : c);
@@ -55,39 +53,74 @@ void writePartsText(const Record& record, std::ostream& out) {
 }
 
 void writePartsJson(const Record& record, std::ostream& out) {
+    // One buffer for all records: a hundred thousand rows take no new memory after the first.
+    static thread_local std::string line;
+    line.clear();
     const FieldReading& field = *record.field;
-    Json object;
+    const auto key = [&](std::string_view name) {
+        line += line.empty() ? "{\"" : ",\"";
+        line += name;
+        line += "\":";
+    };
     if (record.row) {
-        object["line"] = record.row->line;
-        object["designators"] = record.row->designators;
+        key("line");
+        line += std::to_string(record.row->line);
+        key("designators");
+        appendJsonString(record.row->designators, line);
     }
-    object["input"] = record.input;
-    object["status"] = field.status;
-    object["fitted"] = field.status != "not_fitted";
-    if (field.ohms) object["ohms"] = ohmsJson(*field.ohms);
-    if (!field.reason.empty()) object["reason"] = field.reason;
+    key("input");
+    appendJsonString(record.input, line);
+    key("status");
+    appendJsonString(field.status, line);
+    key("fitted");
+    line += field.status != "not_fitted" ? "true" : "false";
+    if (field.ohms) {
+        key("ohms");
+        appendJsonOhms(*field.ohms, line);
+    }
+    if (!field.reason.empty()) {
+        key("reason");
+        appendJsonString(field.reason, line);
+    }
     if (record.row && field.ohms) {
-        Json& standard = object["standard"] = Json::object();
+        key("standard");
+        char separator = '{';
         for (const NamedSeries& series : allSeries()) {
-            standard[std::string(series.name)] = isStandardIn(*record.row, series.name);
+            line += separator;
+            appendJsonString(series.name, line);
+            line += isStandardIn(*record.row, series.name) ? ":true" : ":false";
+            separator = ',';
         }
+        line += '}';
     }
     if (!record.standardValues.empty()) {
         const StandardValue& nearest = record.standardValues.front();
-        object["nearest"] = {
-            {"series", nearest.series}, {"ohms", ohmsJson(nearest.ohms)}, {"text", nearest.text}};
+        key("nearest");
+        line += "{\"series\":";
+        appendJsonString(nearest.series, line);
+        line += ",\"ohms\":";
+        appendJsonOhms(nearest.ohms, line);
+        line += ",\"text\":";
+        appendJsonString(nearest.text, line);
+        line += '}';
     }
     if (!record.bands.empty()) {
-        Json& positions = object["positions"] = Json::array();
-        Json& colours = object["colours"] = Json::array();
-        Json& czech = object["colours_cs"] = Json::array();
-        for (const Band& band : record.bands) {
-            positions.push_back(band.position);
-            colours.push_back(band.english);
-            czech.push_back(band.czech);
-        }
+        const auto array = [&](std::string_view name, auto value) {
+            key(name);
+            char separator = '[';
+            for (const Band& band : record.bands) {
+                line += separator;
+                value(band);
+                separator = ',';
+            }
+            line += ']';
+        };
+        array("positions", [&](const Band& band) { line += std::to_string(band.position); });
+        array("colours", [&](const Band& band) { appendJsonString(band.english, line); });
+        array("colours_cs", [&](const Band& band) { appendJsonString(band.czech, line); });
     }
-    out << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    line += "}\n";
+    out << line;
 }
 
 }  // namespace barvohm::cli

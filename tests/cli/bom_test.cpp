@@ -166,18 +166,19 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "",
                     "barvohm-cli: -: the header on line 1 has no column named \"Part\"\n"},
-        BadFileCase{"MegabyteValueField",
-                    "Reference,Value\nR1,10k\nR2," + kMegabyte + "\nR3,4k7\n",
-                    {},
-                    1,
-                    "R1\t10k\tok\t10 K\tin E3 E6 E12 E24 E48 E96 E192\tE24 10 K\tbrown black "
-                    "orange gold\nR2\t" +
-                        kMegabyte.substr(0, 200) +
-                        "...\tunknown\tthe value field is 1048576 bytes long, longer than any "
-                        "value\nR3\t4k7\tok\t4,7 K\tin E3 E6 E12 E24 E192\tE24 4,7 K\tyellow violet "
-                        "red gold\nrows 3, read 2, not fitted 0, unknown 1, not standard in E24 "
-                        "0\n",
-                    ""},
+        BadFileCase{
+            "MegabyteValueField",
+            "Reference,Value\nR1,10k\nR2," + kMegabyte + "\nR3,4k7\n",
+            {},
+            1,
+            "R1\t10k\tok\t10 K\tin E3 E6 E12 E24 E48 E96 E192\tE24 10 K\tbrown black "
+            "orange gold\nR2\t" +
+                kMegabyte.substr(0, 200) +
+                "...\tunknown\tthe value field is 1048576 bytes long, longer than any "
+                "value\nR3\t4k7\tok\t4,7 K\tin E3 E6 E12 E24 E192\tE24 4,7 K\tyellow violet "
+                "red gold\nrows 3, read 2, not fitted 0, unknown 1, not standard in E24 "
+                "0\n",
+            ""},
         BadFileCase{"MegabyteLineOfAnotherPart",
                     "Reference,Value,Description\nC1,1u," + kMegabyte + "\nR1,10k,\n",
                     {"--series", "E3"},
