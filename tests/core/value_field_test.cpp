@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ok("4k7 0603 1% 0.1W 50ppm", 4'700), ok("RES 10K 1% 0603", 10'000),
                       ok("10k_0603_1608Metric", 10'000), ok("10k 200V", 10'000),
                       ok("10k, 1%", 10'000), ok("10k;1%", 10'000), ok("10k (1%)", 10'000),
-                      ok("10k SMD", 10'000), ok("470 R", 470)),
+                      ok("10k SMD", 10'000), ok("470 R", 470),
+                      // A word that reads alone is not joined to the number: not 1,0603 ohms.
+                      ok("1 R0603", 1)),
     nameOf);
 
 INSTANTIATE_TEST_SUITE_P(
