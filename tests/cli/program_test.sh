@@ -85,6 +85,10 @@ printf 'yellow violet red gold\n\xffred red red\nred red\n' |
     "$program" --json nearest 919 --series E3 --series E192
     "$program" --json nearest 0
     printf '4,7K\n0,09\n100M\nK\n' | "$program" --json value -
+    "$program" --json part 4k7
+    "$program" --json part "NTC 10k"
+    "$program" --json part 1M-DNP
+    printf 'Reference;Value;DNP\nR1;10k;\nR2;4k7;DNP\nR3;10kB;\nR4;100M;\n' | "$program" --json bom -
 } >"$work/kinds.jsonl"
 cat "$work"/*.jsonl >"$work/all.jsonl"
 python3 - "$schema" "$work/all.jsonl" <<'PYTHON' || fail "records that break the schema"
@@ -100,8 +104,8 @@ with open(sys.argv[2], encoding="utf-8") as lines:  # not UTF-8: the decoding fa
             print(f"record {number}: {error.message}")
             sys.exit(1)
         count += 1
-if count != 20:
-    print(f"{count} records, not 20")
+if count != 28:
+    print(f"{count} records, not 28")
     sys.exit(1)
 PYTHON
 
