@@ -1,11 +1,14 @@
 #include "bom_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include "bom_row.h"
 #include "exit_status.h"

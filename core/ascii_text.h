@@ -2,6 +2,7 @@
 // look for are ASCII, and other bytes never match them.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace barvohm {
