@@ -1,10 +1,10 @@
 #include "bom_command.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <variant>
@@ -64,8 +64,16 @@ std::vector<std::string> seriesNames() {
     return names;
 }
 
+// The whole stream; after the first block only if that does not already show a file that is no
+// text, which may have no end (a device).
 bool readAll(std::istream& in, std::string& bytes) {
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    std::array<char, 65536> block;
+    while (in.read(block.data(), block.size()) || in.gcount() > 0) {
+        bytes.append(block.data(), static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() <= block.size() && std::holds_alternative<std::string>(csvText(bytes))) {
+            break;
+        }
+    }
     return !in.bad();
 }
 

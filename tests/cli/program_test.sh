@@ -75,6 +75,10 @@ printf '\xff\xfe4K7\nred \xc3 red\n' | "$program" --json value - >"$work/bytes.j
 printf 'yellow violet red gold\n\xffred red red\nred red\n' |
     "$program" --json bands - >"$work/bands.jsonl"
 
+# bom reads no further than it must into a file with no end that is no text.
+timeout 20 "$program" bom /dev/zero 2>"$work/err"
+[ $? = 1 ] || fail "bom on an endless binary file did not stop with 1"
+
 # Every kind of record against the schema.
 {
     "$program" --json --separator , value 4,7K
