@@ -47,10 +47,15 @@ bool isKnown(std::string_view word) {
 
 class FieldReader {
   public:
-    explicit FieldReader(std::string_view field) : words_(splitFieldWords(field)) {}
+    explicit FieldReader(std::string_view field)
+        : blank_(field.find_first_not_of(" \t") == std::string_view::npos),
+          words_(splitFieldWords(field)) {}
 
     ValueField read() {
-        if (words_.empty()) return {FieldStatus::Unknown, std::nullopt, "the field is empty"};
+        if (words_.empty()) {
+            return {FieldStatus::Unknown, std::nullopt,
+                    blank_ ? "the field is empty" : "the field holds only punctuation"};
+        }
         for (std::size_t i = 0; i < words_.size(); ++i) i = readWord(i);
         if (notFitted_) {
             const bool oneValue = values_.size() == 1 && problem_.empty();
@@ -128,6 +133,7 @@ class FieldReader {
         if (problem_.empty()) problem_ = std::move(problem);
     }
 
+    bool blank_;
     std::vector<std::string_view> words_;
     std::vector<double> values_;
     std::vector<std::string> valueWords_;
