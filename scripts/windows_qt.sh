@@ -41,8 +41,10 @@ SOURCES
     dpkg-source -x qt6-base_*.dsc src
 fi
 
-# Debian's source leaves out the Wintab headers (tablets) by licence: no tablet events. The build
-# keeps its own copy of the toolchain file: it outlives the work tree that started it.
+# Debian's source leaves out the Wintab headers (tablets) by licence: no tablet events. The
+# DirectWrite 3 font database lives in Gui only beside Direct2D, yet the platform plugin asks for it
+# whenever it is on: off with Direct2D, or the plugin does not link. The build keeps its own copy
+# of the toolchain file: it outlives the work tree that started it.
 if [ ! -f build/build.ninja ]; then
     cp "$repo/cmake/mingw-w64-x86_64.cmake" toolchain.cmake
     cmake -S src -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -50,7 +52,7 @@ if [ ! -f build/build.ninja ]; then
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_INSTALL_PREFIX="$WINDOWS_QT_PREFIX" -DBUILD_SHARED_LIBS=ON \
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-        -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
+        -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
         -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
         -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF \
         -DFEATURE_tabletevent=OFF -DFEATURE_freetype=OFF -DFEATURE_fontconfig=OFF \
