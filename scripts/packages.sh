@@ -40,6 +40,6 @@ BENCH_PACKAGES=(libbenchmark-dev xvfb valgrind)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What scripts/windows.sh needs beyond the build: the MinGW-w64 cross compiler (its POSIX threads
 # variant), the source of Debian's Qt with the host Qt's tools, GoogleTest's source, Wine for the
-# tests, zip for the release, and the virtual display and the resource tool for its checks.
+# tests, zip for the release and unzip for its test, and the virtual display for its checks.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev qt6-base-dev
-    qt6-base-dev-tools googletest wine64 zip "${VIRTUAL_DISPLAY_PACKAGES[@]}")
+    qt6-base-dev-tools googletest wine64 zip unzip "${VIRTUAL_DISPLAY_PACKAGES[@]}")

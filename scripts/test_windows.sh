@@ -24,4 +24,4 @@ if ! windows_qt_built; then
 fi
 scripts/windows.sh
 ctest --test-dir build/windows --output-on-failure --timeout 300
-tests/windows/program_test.sh build/windows/release/barvohm-*-windows-x86_64
+tests/windows/program_test.sh build/windows/release/barvohm-*-windows-x86_64.zip

@@ -8,9 +8,10 @@ source scripts/fail_loudly.sh
 source scripts/packages.sh
 ensure_packages "${VIRTUAL_DISPLAY_PACKAGES[@]}"
 source scripts/virtual_display.sh
+source scripts/windows_cache.sh
 
 scripts/windows.sh >/dev/null
-trap stop_virtual_display EXIT
+trap 'stop_wine; stop_virtual_display' EXIT
 start_virtual_display
 WINDOW_WAIT=60 start_program "$PWD/scripts/wine.sh" build/windows/release/barvohm-*-windows-x86_64/barvohm.exe
 enter_value "4,7K"

@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
-# The Windows program of the release folder under Wine, on a virtual display of the test's own,
-# with only what the folder holds: its window "Barvohm 1.0" shows; 4,7K typed into its field and
-# Enter turn the swatches yellow, violet, red and gold from left to right; Alt+K (the Konec
-# button) ends it with status 0.
-# Usage: program_test.sh RELEASE_FOLDER
+# The Windows program of the release zip under Wine, on a virtual display of the test's own,
+# unpacked into an empty folder, so that it has only what the zip holds: its window "Barvohm 1.0"
+# shows; 4,7K typed into its field and Enter turn the swatches yellow, violet, red and gold from
+# left to right; Alt+K (the Konec button) ends it with status 0.
+# Usage: program_test.sh RELEASE_ZIP
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/fail_loudly.sh"
-release=$1
+zip=$1
 source "$(dirname "$0")/../../scripts/virtual_display.sh"
 source "$(dirname "$0")/../window/swatch_check.sh"
+source "$(dirname "$0")/../../scripts/windows_cache.sh"
 wine=$(cd "$(dirname "$0")/../../scripts" && pwd)/wine.sh
 
 work=$(mktemp -d)
-trap 'stop_virtual_display; rm -rf "$work"' EXIT
+trap 'stop_wine; stop_virtual_display; rm -rf "$work"' EXIT
+unzip -q "$zip" -d "$work"
 start_virtual_display
 # Wine's first start of the program in a fresh prefix takes longer than a native start.
-WINDOW_WAIT=60 start_program "$wine" "$release/barvohm.exe"
+WINDOW_WAIT=60 start_program "$wine" "$work"/*/barvohm.exe
 echo "the window \"$WINDOW_CAPTION\" is shown"
 
 status=0
