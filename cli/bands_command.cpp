@@ -48,10 +48,13 @@ BandsCommand::BandsCommand(CLI::App& program)
           "bands", "What the window shows for the colours of a resistor's bands")) {
     subcommand()
         .add_option("COLOURS", colours_,
-                    "C1 C2 [C3] MULT [TOL]: English or Czech names or digits; - reads one "
+                    "C1 C2 [C3] MULT [TOL [TC]]: English or Czech names or digits; - reads one "
                     "resistor a line")
         ->required();
-    addBandCountOption(bandCount_, "The band count, to read four colours as C1 C2 C3 MULT (5)");
+    addBandCountOption(bandCount_,
+                       "The band count: 5 reads four colours as C1 C2 C3 MULT, 4 reads three as "
+                       "the 4-band code without its tolerance",
+                       {kFewestBands, 4, 5, kMostBands});
 }
 
 std::string BandsCommand::argument() const {
