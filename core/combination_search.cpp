@@ -71,27 +71,41 @@ class Search {
           reach_(static_cast<std::ptrdiff_t>(request.count)),
           best_(request.target, request.count) {}
 
-    // Offers value(x) for the members x from index `first` on that lie around `ideal`, where a
-    // monotonic value(x) meets the target: the `count` nearest on either side hold the best.
-    template <typename Value>
-    void aroundIdeal(double ideal, std::size_t first, Value value) {
+    // Offers the values for the members x from index `first` on that lie around `ideal`, where a
+    // monotonic value(x) meets the target: the `count` nearest on either side hold the best, and
+    // on each side a value that cannot be among the best ends the walk away from the ideal.
+    template <typename Value, typename Offer>
+    void aroundIdeal(double ideal, std::size_t first, Value value, Offer offer) {
         const auto begin = values_.begin() + static_cast<std::ptrdiff_t>(first);
         const auto at = std::lower_bound(begin, values_.end(), ideal);
         const auto from = at - begin > reach_ ? at - reach_ : begin;
         const auto to = values_.end() - at > reach_ ? at + reach_ : values_.end();
-        for (auto x = from; x != to; ++x) value(*x);
+        const auto tryOne = [&](double x) {
+            const double ohms = value(x);
+            if (!best_.admits(ohms)) return false;
+            offer(x, ohms);
+            return true;
+        };
+        for (auto x = at; x != to && tryOne(*x); ++x) {
+        }
+        for (auto x = at; x != from && tryOne(x[-1]); --x) {
+        }
     }
 
     void singles() {
-        aroundIdeal(target_, 0, [&](double a) { best_.offer(Circuit::Single, {a}, 1, a); });
+        aroundIdeal(
+            target_, 0, [](double a) { return a; },
+            [&](double a, double ohms) { best_.offer(Circuit::Single, {a}, 1, ohms); });
     }
 
     void seriesPairs() {
         for (std::size_t i = 0; i < values_.size() && 2 * values_[i] <= best_.high(); ++i) {
             const double a = values_[i];
-            aroundIdeal(target_ - a, i, [&](double b) {
-                best_.offer(Circuit::Series, {a, b}, 2, series2(a, b));
-            });
+            aroundIdeal(
+                target_ - a, i, [&](double b) { return series2(a, b); },
+                [&](double b, double ohms) {
+                    best_.offer(Circuit::Series, {a, b}, 2, ohms);
+                });
         }
     }
 
@@ -99,9 +113,11 @@ class Search {
         for (std::size_t i = 0; i < values_.size() && values_[i] / 2 <= best_.high(); ++i) {
             const double a = values_[i];
             if (a < best_.low()) continue;  // a || b < a
-            aroundIdeal(idealParallel(target_, a), i, [&](double b) {
-                best_.offer(Circuit::Parallel, {a, b}, 2, parallel2(a, b));
-            });
+            aroundIdeal(
+                idealParallel(target_, a), i, [&](double b) { return parallel2(a, b); },
+                [&](double b, double ohms) {
+                    best_.offer(Circuit::Parallel, {a, b}, 2, ohms);
+                });
         }
     }
 
@@ -110,9 +126,11 @@ class Search {
             const double a = values_[i];
             for (std::size_t j = i; j < values_.size() && a + 2 * values_[j] <= best_.high(); ++j) {
                 const double b = values_[j];
-                aroundIdeal(target_ - a - b, j, [&](double c) {
-                    best_.offer(Circuit::Series, {a, b, c}, 3, a + b + c);
-                });
+                aroundIdeal(
+                    target_ - a - b, j, [&](double c) { return a + b + c; },
+                    [&](double c, double ohms) {
+                        best_.offer(Circuit::Series, {a, b, c}, 3, ohms);
+                    });
             }
         }
     }
@@ -126,9 +144,11 @@ class Search {
                 const double ab = parallel2(a, b);
                 if (ab < best_.low()) continue;              // grows with b
                 if (parallel2(ab, b) > best_.high()) break;  // c >= b
-                aroundIdeal(idealParallel(target_, ab), j, [&](double c) {
-                    best_.offer(Circuit::Parallel, {a, b, c}, 3, parallel2(ab, c));
-                });
+                aroundIdeal(
+                    idealParallel(target_, ab), j, [&](double c) { return parallel2(ab, c); },
+                    [&](double c, double ohms) {
+                        best_.offer(Circuit::Parallel, {a, b, c}, 3, ohms);
+                    });
             }
         }
     }
@@ -141,9 +161,11 @@ class Search {
                 const double bc = parallel2(b, values_[j]);
                 if (bc > best_.high()) break;
                 const double c = values_[j];
-                aroundIdeal(target_ - bc, 0, [&](double a) {
-                    best_.offer(Circuit::SeriesParallel, {a, b, c}, 3, a + bc);
-                });
+                aroundIdeal(
+                    target_ - bc, 0, [&](double a) { return a + bc; },
+                    [&](double a, double ohms) {
+                        best_.offer(Circuit::SeriesParallel, {a, b, c}, 3, ohms);
+                    });
             }
         }
     }
@@ -156,9 +178,11 @@ class Search {
                 const double ab = a + values_[j];
                 if (ab < best_.low()) continue;
                 const double b = values_[j];
-                aroundIdeal(idealParallel(target_, ab), 0, [&](double c) {
-                    best_.offer(Circuit::ParallelSeries, {a, b, c}, 3, parallel2(ab, c));
-                });
+                aroundIdeal(
+                    idealParallel(target_, ab), 0, [&](double c) { return parallel2(ab, c); },
+                    [&](double c, double ohms) {
+                        best_.offer(Circuit::ParallelSeries, {a, b, c}, 3, ohms);
+                    });
             }
         }
     }

@@ -119,9 +119,13 @@ SmdCode digitCode(DecimalOhms value, int n) {
     }
     std::int64_t scaled = value.digits;
     for (int shift = value.exponent + fraction; shift > 0; --shift) scaled *= 10;
-    std::string code = std::to_string(scaled);
-    code.insert(0, static_cast<std::size_t>(n) - code.size(), '0');
-    code.insert(static_cast<std::size_t>(n - fraction), "R");
+    // The n digits of the scaled value from the last, R before the fraction's first.
+    std::string code(static_cast<std::size_t>(n + 1), 'R');
+    for (std::size_t at = code.size(); at-- > 0;) {
+        if (at == static_cast<std::size_t>(n - fraction)) continue;
+        code[at] = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    }
     return {code, {}};
 }
 
