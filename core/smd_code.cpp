@@ -55,26 +55,28 @@ std::optional<int> eia96Exponent(char letter) {
     return std::nullopt;
 }
 
-std::variant<SmdReading, std::string> readEia96(std::string_view code, char letter) {
+// `code` in capitals, `shown` as given, for the messages.
+std::variant<SmdReading, std::string> readEia96(std::string_view code, std::string_view shown,
+                                                char letter) {
     const int number = (code[0] - '0') * 10 + (code[1] - '0');
     if (number < 1 || number > kEia96Count) {
-        return quoted(code) + " is no EIA-96 code: its number " + std::string(code.substr(0, 2)) +
+        return quoted(shown) + " is no EIA-96 code: its number " + std::string(code.substr(0, 2)) +
                " is not one of 01 to 96";
     }
     const auto exponent = eia96Exponent(letter);
     if (!exponent) {
-        return quoted(code) + " is no EIA-96 code: " + quoted(std::string_view(&letter, 1)) +
+        return quoted(shown) + " is no EIA-96 code: " + quoted(shown.substr(2, 1)) +
                " is not a multiplier letter (Z, Y, R, X, S, A, B, H, C, D, E, F)";
     }
     return SmdReading{SmdKind::Eia96, {SerieE96[static_cast<std::size_t>(number - 1)], *exponent}};
 }
 
 // Digits with at most one R for the decimal point, or digits whose last is the multiplier.
-std::variant<SmdReading, std::string> readDigitCode(std::string_view code) {
+std::variant<SmdReading, std::string> readDigitCode(std::string_view code, std::string_view shown) {
     const SmdKind kind = code.size() == 3 ? SmdKind::ThreeDigit : SmdKind::FourDigit;
     const std::size_t mark = code.find('R');
     if (mark != code.rfind('R')) {
-        return quoted(code) + " is no code: R marks the decimal point once";
+        return quoted(shown) + " is no code: R marks the decimal point once";
     }
     std::int64_t digits = 0;
     for (const char c : code) {
@@ -84,7 +86,7 @@ std::variant<SmdReading, std::string> readDigitCode(std::string_view code) {
         return SmdReading{kind, {digits, -static_cast<int>(code.size() - 1 - mark)}};
     }
     if (code[0] == '0' && digits != 0) {
-        return quoted(code) +
+        return quoted(shown) +
                " is no code: a code starts with 0 only before R or as the zero-ohm jumper";
     }
     return SmdReading{kind, {digits / 10, static_cast<int>(digits % 10)}};
@@ -105,7 +107,9 @@ SmdCode digitCode(DecimalOhms value, int n) {
     if (first >= n - 1) {
         const int multiplier = first - (n - 1);
         if (multiplier > kHighestMultiplierDigit) {
-            return {{}, "above the largest " + kind + " code, " + std::string(n, '9') + "9"};
+            return {{},
+                    "above the largest " + kind + " code, " +
+                        std::string(static_cast<std::size_t>(n) + 1, '9')};
         }
         digits.resize(static_cast<std::size_t>(n), '0');
         return {digits + static_cast<char>('0' + multiplier), {}};
@@ -164,15 +168,15 @@ std::variant<SmdReading, std::string> readSmdCode(std::string_view text) {
     for (std::size_t i = 0; i < code.size(); ++i) {
         if (isDigit(code[i]) || code[i] == 'R') continue;
         if (i == 2 && code.size() == 3 && isDigit(code[0]) && isDigit(code[1])) {
-            return readEia96(code, code[2]);
+            return readEia96(code, text, code[2]);
         }
         return quoted(text) + " is no code: " + quoted(text.substr(i, 1)) +
                " is neither a digit nor R, and only EIA-96 codes end in another letter";
     }
     if (code.size() == 3 && isDigit(code[0]) && isDigit(code[1]) && code[2] == 'R') {
-        return readEia96(code, 'R');
+        return readEia96(code, text, 'R');
     }
-    return readDigitCode(code);
+    return readDigitCode(code, text);
 }
 
 SmdCodes smdCodesOf(DecimalOhms value) {

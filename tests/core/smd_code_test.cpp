@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
     NoCodes, RefusedCode,
     ::testing::Values(RefusalCase{"two_Rs", "4R7R", "R marks the decimal point once"},
                       RefusalCase{"only_Rs", "RRR", "R marks the decimal point once"},
+                      RefusalCase{"small_r", "4r7R", "R marks the decimal point once"},
+                      RefusalCase{"small_letter", "97a", "its number 97"},
                       RefusalCase{"number_97", "97A", "is not one of 01 to 96"},
                       RefusalCase{"number_00", "00A", "is not one of 01 to 96"},
                       RefusalCase{"two_characters", "47", "3 or 4 characters, not 2"},
