@@ -1,7 +1,7 @@
 // barvohm-cli as a process: start to exit for one value against a process that does nothing,
 // a batch of a million mixed lines with --json, combine with E96 and three resistors for one
-// target, and a batch of a million SMD codes, all on one core. Each figure is taken only after the
-// program has given the right output for it.
+// target, a batch of a million SMD codes, and a parts list of 100 000 rows with bom --json, all on
+// one core. Each figure is taken only after the program has given the right output for it.
 // Usage: cli_bench BARVOHM_CLI DO_NOTHING
 #include <fcntl.h>
 #include <sched.h>
@@ -201,6 +201,47 @@ int main(int argc, char** argv) {
         "the processor (target <= 2 s)\n",
         kLines, median(smdWall), median(smdCpu));
     std::remove(lines.c_str());
+
+    // A KiCad parts list of 100 000 resistor rows, values as engineers write them, some not
+    // fitted and some unknown.
+    const std::array<const char*, 20> fields = {
+        "10k",     "4k7",     "4.7K 1%",   "2M2",        "0R15",
+        "R050",    "470R",    "33E",       "390Ω",       "180 kΩ",
+        "10KOHMS", "60,2k",   "10k/R0402", "R_10k_0402", "1M-DNP",
+        "DNP",     "NTC 10k", "10kB",      "1k 0.25W",   "4.75k 0603 1% 50ppm"};
+    constexpr int kRows = 100'000;
+    const std::string list = std::string(work) + "/list.csv";
+    {
+        std::ofstream file(list);
+        file << "\"Reference\",\"Value\",\"Datasheet\",\"Footprint\",\"Qty\",\"DNP\"\n";
+        for (std::size_t i = 0; i < kRows; ++i) {
+            file << "\"R" << i + 1 << "\",\"" << fields[i % fields.size()]
+                 << "\",\"~\",\"Resistor_SMD:R_0603_1608Metric\",\"1\",\"\"\n";
+        }
+    }
+    const std::vector<std::string> bom = {program, "--json", "--separator", ",", "bom", list};
+    const Timing listChecked = run(bom, "/dev/null", output.c_str());
+    const std::string bomRecords = contents(output);
+    if (listChecked.status != 1 ||
+        std::count(bomRecords.begin(), bomRecords.end(), '\n') != kRows + 1 ||
+        bomRecords.find("{\"line\":3,\"designators\":\"R2\",\"input\":\"4k7\",\"status\":"
+                        "\"ok\",\"fitted\":true,\"ohms\":4700,") == std::string::npos ||
+        bomRecords.find("\"summary\":{\"rows\":100000,\"read\":80000,\"not_fitted\":10000,"
+                        "\"unknown\":10000") == std::string::npos) {
+        wrong("the parts list gave status " + std::to_string(listChecked.status) + " and " +
+              std::to_string(std::count(bomRecords.begin(), bomRecords.end(), '\n')) + " lines");
+    }
+    std::vector<double> listWall, listCpu;
+    for (int i = 0; i < 5; ++i) {
+        const Timing timing = run(bom, "/dev/null", "/dev/null");
+        listWall.push_back(timing.seconds);
+        listCpu.push_back(timing.cpuSeconds);
+    }
+    std::printf(
+        "Parts list of %d rows with bom --json on one core, median of 5: %.2f s, of which "
+        "%.2f s on the processor (target <= 1 s)\n",
+        kRows, median(listWall), median(listCpu));
+    std::remove(list.c_str());
     std::remove(output.c_str());
     rmdir(work);
 }

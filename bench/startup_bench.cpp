@@ -9,16 +9,19 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "floor_window.h"
 #include "window/application.h"
+#include "window/instance_slot.h"
 #include "window/tform1.h"
 
 namespace barvohm {
@@ -85,10 +88,16 @@ int startOnce(Kind kind, qint64 spawnedAt, int& argc, char** argv) {
         form ? std::make_unique<BarvohmApplication>(argc, argv)
              : std::make_unique<QApplication>(argc, argv);
     std::unique_ptr<QWidget> window;
+    // As the program does: its place among the running starts before its window.
+    std::optional<InstanceSlot> slot;
     switch (kind) {
-        case Kind::Form:
-            window = std::make_unique<TForm1>();
+        case Kind::Form: {
+            slot.emplace(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+            auto tform1 = std::make_unique<TForm1>();
+            tform1->cascade(slot->number());
+            window = std::move(tform1);
             break;
+        }
         case Kind::Floor:
             window = floorWindow();
             break;

@@ -99,6 +99,13 @@ std::optional<Refusal> Calculation::type(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<Refusal> Calculation::applyValue(double ohms) {
+    view_.message.reset();
+    calculator_.AppliquerValeur(ohms);
+    if (!view_.message) return std::nullopt;
+    return Refusal{refusalCode(*view_.message), *view_.message};
+}
+
 void Calculation::readBands(Record& record) const {
     const auto add = [&](int position, std::string_view item, std::string_view czech) {
         record.bands.push_back({position, item, czech, englishName(czech)});

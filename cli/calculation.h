@@ -44,6 +44,12 @@ class Calculation {
     // without the window's limits, for what sets no bands.
     std::variant<long double, Refusal> readOhms(std::string_view text);
 
+    // The value as the OK action and a click on a standard value hand it to AppliquerValeur; the
+    // refusal if a message showed.
+    std::optional<Refusal> applyValue(double ohms);
+    // The tolerance and band count that a click on the series' standard value sets.
+    void chooseBandsFor(Serie serie) { calculator_.ChooseBandsForSerie(serie); }
+
     void readBands(Record& record) const;
     // The value text and the number it shows.
     void readValue(Record& record) const;

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "exit_status.h"
-#include "json_record.h"
-#include "text_record.h"
+#include "record_writer.h"
 
 namespace barvohm::cli {
 namespace {
@@ -24,22 +23,6 @@ int streamFailure(std::ostream& err, const char* stream) {
     return kInputOutputError;
 }
 
-class RecordWriter {
-  public:
-    explicit RecordWriter(Format format) : format_(format) {}
-    void write(const Record& record, std::ostream& out) {
-        if (format_ == Format::Json) {
-            json_.write(record, out);
-        } else {
-            writeText(record, out);
-        }
-    }
-
-  private:
-    Format format_;
-    JsonRecordWriter json_;
-};
-
 int runBatch(Command& command, Format format, std::istream& in, std::ostream& out,
              std::ostream& err) {
     bool refused = false;
@@ -51,7 +34,7 @@ int runBatch(Command& command, Format format, std::istream& in, std::ostream& ou
         record.clear();
         record.input = line;
         command.evaluate(line, record);
-        refused |= record.refusal.has_value();
+        refused |= record.unread();
         writer.write(record, out);
         if (!out) return streamFailure(err, "cannot write the output");
     }
@@ -77,7 +60,7 @@ int runInputs(Command& command, Format format, std::istream& in, std::ostream& o
         RecordWriter(format).write(record, out);
     }
     if (!out.flush()) return streamFailure(err, "cannot write the output");
-    return record.refusal ? kRefused : kSuccess;
+    return record.unread() ? kRefused : kSuccess;
 }
 
 }  // namespace barvohm::cli

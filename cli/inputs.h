@@ -6,12 +6,12 @@
 #include <ostream>
 
 #include "command.h"
+#include "record_writer.h"
 
 namespace barvohm::cli {
 
-enum class Format { Text, Json };
-
-// The exit status: kRefused when any input was refused, kInputOutputError when a stream failed.
+// The exit status: kRefused when any input was refused or its value field unknown,
+// kInputOutputError when a stream failed.
 // Lines end at "\n", a "\r" before it belongs to the line ending, and a last line without "\n"
 // counts; a refused text record of a single input goes to `err` instead of `out`.
 int runInputs(Command& command, Format format, std::istream& in, std::ostream& out,

@@ -1,8 +1,9 @@
 #include "json_record.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
+
+#include "json_number.h"
+#include "parts_record.h"
 
 namespace barvohm::cli {
 namespace {
@@ -13,14 +14,8 @@ void assign(Json* slot, std::string_view text) {
     slot->get_ref<std::string&>().assign(text);
 }
 
-// Whole ohms as an integer, which reads 4700 rather than 4700.0.
 void assignOhms(Json* slot, double ohms) {
-    constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
-    if (ohms == std::floor(ohms) && std::fabs(ohms) < kExactIntegers) {
-        *slot = static_cast<std::int64_t>(ohms);
-    } else {
-        *slot = ohms;
-    }
+    *slot = ohmsJson(ohms);
 }
 
 Json valueObject(double ohms, std::string_view text) {
@@ -82,6 +77,10 @@ void JsonRecordWriter::write(const Record& record, std::ostream& out) {
     if (!record.combinationSeries.empty()) {
         out << combinationObject(record).dump(-1, ' ', false, Json::error_handler_t::replace)
             << '\n';
+        return;
+    }
+    if (record.field) {
+        writePartsJson(record, out);
         return;
     }
     Layout& layout = layoutOf(record);

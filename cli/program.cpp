@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "bands_command.h"
+#include "bom_command.h"
 #include "combine_command.h"
 #include "exit_status.h"
 #include "inputs.h"
 #include "locale_separator.h"
 #include "nearest_command.h"
+#include "part_command.h"
 #include "smd_command.h"
 #include "value_command.h"
 #include "version.h"
@@ -22,8 +24,8 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
                std::ostream& err) {
     CLI::App program(
         "Resistor colour codes: the bands of a value, the value of bands, and the nearest "
-        "standard values, as the Barvohm window shows them; SMD codes, and combinations of "
-        "standard values.",
+        "standard values, as the Barvohm window shows them; SMD codes, combinations of "
+        "standard values and the resistor values of parts lists.",
         "barvohm-cli");
     program.set_version_flag("--version", "barvohm-cli " BARVOHM_VERSION);
     program.require_subcommand(1);
@@ -42,6 +44,8 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
     commands.push_back(std::make_unique<NearestCommand>(program));
     commands.push_back(std::make_unique<SmdCommand>(program));
     commands.push_back(std::make_unique<CombineCommand>(program));
+    commands.push_back(std::make_unique<PartCommand>(program));
+    const BomCommand bom(program);
 
     try {
         program.parse(argc, argv);
@@ -49,11 +53,14 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
         return program.exit(error, out, err) == 0 ? kSuccess : kUsageError;
     }
 
+    const char32_t decimalSeparator =
+        separator.empty() ? localeDecimalSeparator() : static_cast<char32_t>(separator[0]);
+    const Format format = json ? Format::Json : Format::Text;
+    if (bom.chosen()) return bom.run(format, decimalSeparator, in, out, err);
     for (const auto& command : commands) {
         if (!command->chosen()) continue;
-        command->start(separator.empty() ? localeDecimalSeparator()
-                                         : static_cast<char32_t>(separator[0]));
-        return runInputs(*command, json ? Format::Json : Format::Text, in, out, err);
+        command->start(decimalSeparator);
+        return runInputs(*command, format, in, out, err);
     }
     return kUsageError;  // require_subcommand leaves no other way
 }

@@ -1,8 +1,9 @@
 // What the program prints for one input, whatever the output format: either a refusal, or the
-// results: what the window would show for it, the SMD codes of a value, or combinations of
-// standard values. Parts a command does not show stay empty.
+// results: what the window would show for it, the SMD codes of a value, combinations of standard
+// values, or a value field of a parts list as read. Parts a command does not show stay empty.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,20 @@ struct CombinationRow {
     std::string errorText;  // "+0,0408 %"
 };
 
+// A value field of a parts list as read.
+struct FieldReading {
+    std::string_view status;  // ok, not_fitted, unknown
+    std::optional<double> ohms;
+    std::string reason;  // unknown: why
+};
+
+// Where a row of a parts list stands, and the series its value is a member of.
+struct RowFacts {
+    std::size_t line;  // of the file, where the row starts
+    std::string designators;
+    std::vector<std::string_view> standardIn;
+};
+
 struct Record {
     std::string input;
     std::optional<Refusal> refusal;
@@ -64,6 +79,11 @@ struct Record {
     std::vector<SmdCodeOfKind> smdCodes;
     std::string_view combinationSeries;
     std::vector<CombinationRow> combinations;
+    std::optional<FieldReading> field;  // part and bom
+    std::optional<RowFacts> row;        // bom
+
+    // A refused input, or a value field that could not be read.
+    bool unread() const { return refusal || (field && field->status == "unknown"); }
 
     // Ready for the next input, keeping the memory already taken.
     void clear() {
@@ -79,6 +99,8 @@ struct Record {
         smdCodes.clear();
         combinationSeries = {};
         combinations.clear();
+        field.reset();
+        row.reset();
     }
 };
 

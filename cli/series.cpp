@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <array>
 
-#include "core/standard_series.h"
-
 namespace barvohm::cli {
 
 std::span<const NamedSeries> allSeries() {
     static const std::array<NamedSeries, 7> series = {{
-        {"E3", SerieE3, std::nullopt},
-        {"E6", SerieE6, Caption::LabelValE6},
-        {"E12", SerieE12, Caption::LabelValE12},
-        {"E24", SerieE24, Caption::LabelValE24},
-        {"E48", SerieE48, Caption::LabelValE48},
-        {"E96", SerieE96, Caption::LabelValE96},
-        {"E192", SerieE192, std::nullopt},
+        {"E3", SerieE3, std::nullopt, Serie::E6},
+        {"E6", SerieE6, Caption::LabelValE6, Serie::E6},
+        {"E12", SerieE12, Caption::LabelValE12, Serie::E12},
+        {"E24", SerieE24, Caption::LabelValE24, Serie::E24},
+        {"E48", SerieE48, Caption::LabelValE48, Serie::E48},
+        {"E96", SerieE96, Caption::LabelValE96, Serie::E96},
+        {"E192", SerieE192, std::nullopt, Serie::E96},
     }};
     return series;
 }

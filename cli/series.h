@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/calculator_view.h"
+#include "core/standard_series.h"
 
 namespace barvohm::cli {
 
@@ -14,6 +15,9 @@ struct NamedSeries {
     std::string_view name;
     std::span<const int> table;
     std::optional<Caption> caption;  // the window's label of the series, if it shows one
+    // The window's series whose click sets the bands of this one's members: E3's two digits as
+    // E6's, E192's three as E96's.
+    Serie bandsAs;
 };
 
 // In ascending order of their number of members.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "parts_record.h"
+
 namespace barvohm::cli {
 namespace {
 
@@ -27,6 +29,10 @@ void writeCircuit(const CombinationRow& row, std::ostream& out) {
 }  // namespace
 
 void writeText(const Record& record, std::ostream& out) {
+    if (record.field) {
+        writePartsText(record, out);
+        return;
+    }
     if (record.refusal) {
         out << record.refusal->message << '\n';
         return;

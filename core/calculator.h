@@ -35,6 +35,10 @@ class Calculator {
     void LabelValE48Click() { applyStandardValue(Serie::E48); }
     void LabelValE96Click() { applyStandardValue(Serie::E96); }
 
+    // The tolerance and band count that a click on the series' standard value sets before it
+    // applies the value: 4 bands for the two-digit series, 5 for the others.
+    void ChooseBandsForSerie(Serie serie);
+
     int NbAnneaux() const { return nbAnneaux_; }
     long double Valeur() const { return valeur_; }
     double ValE(Serie serie) const { return standardValues_[static_cast<std::size_t>(serie)]; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace barvohm {
@@ -77,6 +78,19 @@ int nearestEntry(Serie serie, int digits) {
         return nearest;
     }();
     return kNearest[static_cast<std::size_t>(serie)][static_cast<std::size_t>(digits - 100)];
+}
+
+bool isSeriesMember(std::span<const int> table, double ohms) {
+    if (!(ohms > 0) || !std::isfinite(ohms)) return false;
+    // The value scaled to 100 to 999, or to 1000 just below a decade; a decimal value read to the
+    // nearest double lands within a few units of the last place of its digits.
+    const int shift = static_cast<int>(std::floor(std::log10(ohms))) - 2;
+    const long double scaled = ohms / std::pow(10.0L, shift);
+    const long double digits = std::round(scaled);
+    constexpr long double kRelativeSlack = 1e-9L;
+    if (std::fabs(scaled - digits) > kRelativeSlack * digits) return false;
+    const int entry = digits >= 1000 ? static_cast<int>(digits) / 10 : static_cast<int>(digits);
+    return std::binary_search(table.begin(), table.end(), entry);
 }
 
 }  // namespace barvohm

@@ -33,4 +33,8 @@ constexpr int nearestEntry(std::span<const int> table, int digits) {
 // The same, looked up in a table worked out once for each series.
 int nearestEntry(Serie serie, int digits);
 
+// Whether a value is a member of a series table in some decade: its significant digits, three at
+// most, are an entry. 4700 is in E24, 4750 is not, 4701 is in none; 0 is in none.
+bool isSeriesMember(std::span<const int> table, double ohms);
+
 }  // namespace barvohm

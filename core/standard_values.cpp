@@ -57,6 +57,11 @@ Calculator::NormalisedDigits Calculator::normalisedDigits() const {
 }
 
 void Calculator::applyStandardValue(Serie serie) {
+    ChooseBandsForSerie(serie);
+    AppliquerValeur(ValE(serie));
+}
+
+void Calculator::ChooseBandsForSerie(Serie serie) {
     const bool fewDigits = serie == Serie::E6 || serie == Serie::E12 || serie == Serie::E24;
 
     if (fewDigits) {
@@ -68,11 +73,10 @@ void Calculator::applyStandardValue(Serie serie) {
                                serie == Serie::E48 ? kToleranceTwoPercent : kToleranceOnePercent);
     }
 
-    // Setting the band count re-evaluates at once, which recomputes the stored value applied next.
+    // Setting the band count re-evaluates at once, which recomputes the stored value that a click
+    // applies next.
     if (fewDigits && nbAnneaux_ > 4) moveRadioGroupNbAnneaux(0);
     if (!fewDigits && nbAnneaux_ == 4) moveRadioGroupNbAnneaux(1);
-
-    AppliquerValeur(ValE(serie));
 }
 
 }  // namespace barvohm

@@ -1,6 +1,6 @@
 #include "value_format.h"
 
-#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -27,8 +27,17 @@ std::uint64_t eighteenDigits(long double magnitude, int e) {
     return static_cast<std::uint64_t>(roundHalfEven(scaled));
 }
 
+char* put(char* out, const char* first, int count) {
+    for (const char* last = first + count; first != last; ++first) *out++ = *first;
+    return out;
+}
+
 char* put(char* out, std::string_view part) {
-    for (char character : part) *out++ = character;
+    return put(out, part.data(), static_cast<int>(part.size()));
+}
+
+char* putZeros(char* out, int count) {
+    for (; count > 0; --count) *out++ = '0';
     return out;
 }
 
@@ -45,32 +54,48 @@ char* putSeparator(char* out, char32_t decimalSeparator) {
 char* putDecimal(char* out, bool negative, std::string_view digits, int exponent,
                  char32_t decimalSeparator, std::string_view unit = {}) {
     const int n = static_cast<int>(digits.size());
+    const char* const d = digits.data();
     if (negative) *out++ = '-';
     if (exponent >= -3 && exponent <= 15) {
-        if (exponent >= 1) {
-            out = put(out, digits.substr(0, static_cast<std::size_t>(std::min(n, exponent))));
-            for (int zero = n; zero < exponent; ++zero) *out++ = '0';
-            if (n > exponent) {
-                out = putSeparator(out, decimalSeparator);
-                out = put(out, digits.substr(static_cast<std::size_t>(exponent)));
-            }
+        if (exponent >= n) {
+            out = putZeros(put(out, d, n), exponent - n);
+        } else if (exponent >= 1) {
+            out = putSeparator(put(out, d, exponent), decimalSeparator);
+            out = put(out, d + exponent, n - exponent);
         } else {
             *out++ = '0';
-            out = putSeparator(out, decimalSeparator);
-            for (int zero = exponent; zero < 0; ++zero) *out++ = '0';
-            out = put(out, digits);
+            out = putZeros(putSeparator(out, decimalSeparator), -exponent);
+            out = put(out, d, n);
         }
     } else {
-        *out++ = digits.front();
-        if (n > 1) {
-            out = putSeparator(out, decimalSeparator);
-            out = put(out, digits.substr(1));
-        }
+        *out++ = d[0];
+        if (n > 1) out = put(putSeparator(out, decimalSeparator), d + 1, n - 1);
         *out++ = 'E';
         out = std::to_chars(out, out + 8, exponent - 1).ptr;
     }
     return put(out, unit);
 }
+
+// A number below 1000 without its trailing zeros, as characters, and the zeros' count.
+struct ShortDigits {
+    std::array<char, 3> chars{};
+    std::uint8_t size = 0;
+    std::uint8_t zeros = 0;
+};
+
+constexpr std::array<ShortDigits, 1000> kShortDigits = [] {
+    std::array<ShortDigits, 1000> table{};
+    for (int number = 1; number < 1000; ++number) {
+        ShortDigits& entry = table[static_cast<std::size_t>(number)];
+        int rest = number;
+        for (; rest % 10 == 0; rest /= 10) ++entry.zeros;
+        for (int power = 100; power > 0; power /= 10) {
+            if (rest >= power)
+                entry.chars[entry.size++] = static_cast<char>('0' + rest / power % 10);
+        }
+    }
+    return table;
+}();
 
 }  // namespace
 
@@ -110,13 +135,21 @@ std::string FormatValeur(long double ohms, char32_t decimalSeparator) {
 
 ValueText exactValueText(std::int64_t digits, int exponent, char32_t decimalSeparator) {
     if (digits == 0) return ValueText::written([](char* out) { return put(out, "0"); });
-    // The digits from the last, the trailing zeros moved into the exponent.
     char buffer[20];
-    char* const end = std::end(buffer);
-    char* first = end;
-    for (; digits % 10 == 0; digits /= 10) ++exponent;
-    for (; digits != 0; digits /= 10) *--first = static_cast<char>('0' + digits % 10);
-    const std::string_view text(first, static_cast<std::size_t>(end - first));
+    std::string_view text;
+    if (digits < std::ssize(kShortDigits)) {
+        // Every evaluation writes band digits and standard values, all below 1000.
+        const ShortDigits& shortDigits = kShortDigits[static_cast<std::size_t>(digits)];
+        text = {shortDigits.chars.data(), shortDigits.size};
+        exponent += shortDigits.zeros;
+    } else {
+        // The digits from the last, the trailing zeros moved into the exponent.
+        char* const end = std::end(buffer);
+        char* first = end;
+        for (; digits % 10 == 0; digits /= 10) ++exponent;
+        for (; digits != 0; digits /= 10) *--first = static_cast<char>('0' + digits % 10);
+        text = {first, static_cast<std::size_t>(end - first)};
+    }
     // The value is 0.d1d2...dn x 10^leading: at least a million from 7 on, a thousand from 4.
     int leading = static_cast<int>(text.size()) + exponent;
     std::string_view unit;

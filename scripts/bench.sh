@@ -3,7 +3,8 @@
 # calculator's costs per call and per sweep, in time and in instructions, then the window's
 # start-up against the floor window (the same kinds of controls without the program's logic),
 # offscreen and under Xvfb, in time, peak memory and instructions to the first paint, and last
-# barvohm-cli's start to exit against a process that does nothing, and a batch of a million lines.
+# barvohm-cli's start to exit against a process that does nothing, a batch of a million lines and
+# a parts list of 100 000 rows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fail_loudly.sh

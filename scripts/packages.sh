@@ -38,3 +38,8 @@ TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer "${ICON_PACK
 BENCH_PACKAGES=(libbenchmark-dev xvfb valgrind)
 # What scripts/fuzz.sh needs beyond the build: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# What scripts/windows.sh needs beyond the build: the MinGW-w64 cross compiler (its POSIX threads
+# variant), the source of Debian's Qt with the host Qt's tools, GoogleTest's source, Wine for the
+# tests, zip for the release, and the virtual display and the resource tool for its checks.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev qt6-base-dev
+    qt6-base-dev-tools googletest wine64 zip "${VIRTUAL_DISPLAY_PACKAGES[@]}")

@@ -23,6 +23,9 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
 cmake --build build/asan -j2
 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/asan --output-on-failure --timeout 300 -j2
 
+# The Windows program, cross-built and run under Wine where the cross-built Qt is at hand.
+scripts/test_windows.sh
+
 # The Debian package as scripts/package.sh makes it for a user, lintian clean, then installed with
 # apt-get, run, validated and purged by its install test, which needs root.
 scripts/package.sh

@@ -49,12 +49,14 @@ stop_virtual_display() {
 }
 
 # Starts the program, given as a command line that ends with the program file, and sets
-# PROGRAM_PID, WINDOW_CAPTION, WINDOW_ID and WINDOW_HOME, its place, once its window is active.
+# PROGRAM_PID, WINDOW_CAPTION, WINDOW_ID and WINDOW_HOME, its place, once its window is active,
+# which it waits for WINDOW_WAIT seconds, 20 unless set.
 # The caption, "Barvohm" and the version's major.minor, comes from what the program's --version
 # prints.
 start_program() {
     local version major minor
-    if ! version=$("$@" --version) || [[ ! $version =~ ([0-9]+)\.([0-9]+)\.[0-9]+$ ]]; then
+    # A Windows program ends its lines with CR LF.
+    if ! version=$("$@" --version) || [[ ! ${version%$'\r'} =~ ([0-9]+)\.([0-9]+)\.[0-9]+$ ]]; then
         echo "\"$* --version\" did not print a version: \"${version:-}\"" >&2
         return 1
     fi
@@ -65,11 +67,12 @@ start_program() {
 
     QT_QPA_PLATFORM=xcb "$@" &
     PROGRAM_PID=$!
-    WINDOW_ID=$(timeout 20 xdotool search --sync --onlyvisible --name "$WINDOW_NAME_PATTERN" |
+    local seconds=${WINDOW_WAIT:-20}
+    WINDOW_ID=$(timeout "$seconds" xdotool search --sync --onlyvisible --name "$WINDOW_NAME_PATTERN" |
         head -n 1) || true
     if [ -z "$WINDOW_ID" ]; then
         if kill -0 "$PROGRAM_PID" 2>/dev/null; then
-            echo "the window \"$WINDOW_CAPTION\" did not appear within 20 seconds" >&2
+            echo "the window \"$WINDOW_CAPTION\" did not appear within $seconds seconds" >&2
             kill "$PROGRAM_PID"
         else
             local status=0

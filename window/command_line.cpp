@@ -22,9 +22,13 @@ constexpr std::string_view kHelp =
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
     "\n"
+#ifdef _WIN32
+    "Values are shown with the decimal separator of the Windows regional settings.\n";
+#else
     "Values are shown with the decimal separator of the locale (LC_ALL, LC_NUMERIC,\n"
     "LANG). QT_QPA_PLATFORM chooses how the window is shown (xcb, wayland).\n"
     "See barvohm(1) for more.\n";
+#endif
 
 constexpr std::string_view kVersion = "Barvohm " BARVOHM_VERSION "\n";
 

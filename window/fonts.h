@@ -1,5 +1,5 @@
 // The window's fonts, asked for by their original face names so that a machine that has them uses
-// them; elsewhere DejaVu Sans stands in at the same pixel sizes.
+// them (every Windows does); elsewhere DejaVu Sans stands in at the same pixel sizes.
 #pragma once
 
 #include <QFont>

@@ -1,27 +1,16 @@
 #include "icons.h"
 
-#include <initializer_list>
+#include "sized_images_engine.h"
 
 namespace barvohm {
-namespace {
-
-// With its size given, each image is read only when a painter asks for it.
-QIcon iconOf(const QString& name, std::initializer_list<int> sizes) {
-    QIcon icon;
-    for (const int size : sizes) {
-        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
-    }
-    return icon;
-}
-
-}  // namespace
 
 QIcon programIcon() {
-    return iconOf(QStringLiteral("barvohm"), {16, 32, 48, 64, 128, 256});
+    return QIcon(new SizedImagesEngine(QStringLiteral(":/icons/barvohm-%1.png"),
+                                       {16, 32, 48, 64, 128, 256}));
 }
 
 QIcon doorIcon() {
-    return iconOf(QStringLiteral("door"), {16, 24, 32});
+    return QIcon(new SizedImagesEngine(QStringLiteral(":/icons/door-%1.png"), {16, 24, 32}));
 }
 
 }  // namespace barvohm

@@ -1,5 +1,8 @@
 #include "instance_slot.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 namespace barvohm {
 namespace {
 
@@ -7,6 +10,14 @@ namespace {
 constexpr int kPlaces = 64;
 
 }  // namespace
+
+QString instanceSlotDirectory() {
+#ifdef Q_OS_WIN
+    return QDir::tempPath();
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
+}
 
 InstanceSlot::InstanceSlot(const QString& directory) {
     for (int place = 0; place < kPlaces; ++place) {

@@ -9,6 +9,11 @@
 
 namespace barvohm {
 
+// Where the program keeps its places: a folder of the user's own that the system empties, the
+// runtime directory on Linux and the temporary folder on Windows (whose runtime location is the
+// home folder itself).
+QString instanceSlotDirectory();
+
 class InstanceSlot {
   public:
     explicit InstanceSlot(const QString& directory);

@@ -1,5 +1,4 @@
 // Barvohm: colour bands and ohms both ways, and the nearest standard values.
-#include <QStandardPaths>
 #include <iostream>
 #include <optional>
 
@@ -16,8 +15,7 @@ int main(int argc, char** argv) {
     }
 
     barvohm::BarvohmApplication application(argc, argv);
-    const barvohm::InstanceSlot slot(
-        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    const barvohm::InstanceSlot slot(barvohm::instanceSlotDirectory());
     barvohm::TForm1 Form1;
     Form1.cascade(slot.number());
     Form1.show();

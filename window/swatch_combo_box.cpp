@@ -2,10 +2,11 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
-#include <QStylePainter>
 #include <algorithm>
 
 #include "focus_frame.h"
@@ -61,34 +62,48 @@ class SwatchItemDelegate : public QAbstractItemDelegate {
     DrawItemHandler onDrawItem_;
 };
 
+// One for every selector, and only drawn with: as a selector's own style it would make the selector
+// build its drop-down list at once, to give the list the style.
+QStyle* narrowDropDownStyle() {
+    static QPointer<QStyle> shared;
+    if (shared.isNull()) {
+        shared = new NarrowDropDownStyle;
+        shared->setParent(qApp);
+    }
+    return shared;
+}
+
 }  // namespace
 
 SwatchComboBox::SwatchComboBox(DrawItemHandler onDrawItem, QWidget* parent)
-    : QComboBox(parent), onDrawItem_(onDrawItem) {
-    auto* style = new NarrowDropDownStyle;
-    style->setParent(this);
-    setStyle(style);
-    setItemDelegate(new SwatchItemDelegate(this, onDrawItem));
+    : QComboBox(parent), onDrawItem_(onDrawItem) {}
+
+void SwatchComboBox::showPopup() {
+    if (!listMade_) {
+        setItemDelegate(new SwatchItemDelegate(this, onDrawItem_));
+        listMade_ = true;
+    }
+    QComboBox::showPopup();
 }
 
 QRect SwatchComboBox::selectionField() const {
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const QRect field =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect field = narrowDropDownStyle()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, this);
     return {field.left(), field.top() + (field.height() - kItemHeight) / 2, field.width(),
             kItemHeight};
 }
 
 void SwatchComboBox::paintEvent(QPaintEvent*) {
-    QStylePainter canvas(this);
+    QPainter canvas(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
     option.currentText.clear();
     option.currentIcon = {};
     // The focus shows as the dotted frame in the field, never in the style's highlight colour.
     option.state &= ~QStyle::State_HasFocus;
-    canvas.drawComplexControl(QStyle::CC_ComboBox, option);
+    narrowDropDownStyle()->drawComplexControl(QStyle::CC_ComboBox, &option, &canvas, this);
 
     const QRect field = selectionField();
     if (currentIndex() < 0) {

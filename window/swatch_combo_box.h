@@ -1,5 +1,6 @@
 // A drop-down list to pick from whose items are all drawn by a handler of the program, in the open
-// list and in the selection field of the closed box, each 16 pixels high.
+// list and in the selection field of the closed box, each 16 pixels high. The list itself is made
+// when it is first opened: most starts never open one.
 #pragma once
 
 #include <QComboBox>
@@ -23,11 +24,14 @@ class SwatchComboBox : public QComboBox {
     // The selection field of the closed box.
     QRect selectionField() const;
 
+    void showPopup() override;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     DrawItemHandler onDrawItem_;
+    bool listMade_ = false;
 };
 
 }  // namespace barvohm

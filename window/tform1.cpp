@@ -12,6 +12,7 @@
 
 #include "click_label.h"
 #include "entry_field.h"
+#include "first_shown.h"
 #include "fonts.h"
 #include "guarded.h"
 #include "icons.h"
@@ -60,7 +61,9 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
     createAboutPage();
     createBottomButtons();
     createPopupMenu();
-    fillHelpAndAboutTexts();
+    // Out of the start: each of these pages is filled as its tab is first opened.
+    whenFirstShown(TabSheetAide, guarded([this] { fillHelpText(); }));
+    whenFirstShown(TabSheetAPropos, guarded([this] { fillAboutTexts(); }));
     describeControls();
     applyFormStyle();
     chainTabOrder();

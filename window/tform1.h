@@ -138,7 +138,8 @@ class TForm1 : public QWidget {
     void Afficher();
     void FormClose();
 
-    void fillHelpAndAboutTexts();
+    void fillHelpText();
+    void fillAboutTexts();
     void LabelMailMouseMove(ClickLabel* sender);
     void LabelMailMouseLeave(ClickLabel* sender);
     void LabelMailClick();

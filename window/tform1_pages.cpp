@@ -1,4 +1,5 @@
-// The help text and the About page: their French texts come from the resources as data.
+// The help text and the About page, each filled as its tab is first opened: their French texts
+// come from the resources as data.
 #include <QDesktopServices>
 #include <QFile>
 #include <QJsonDocument>
@@ -31,7 +32,7 @@ void setLinkLook(ClickLabel* label, const QColor& colour, bool underline) {
 
 }  // namespace
 
-void TForm1::fillHelpAndAboutTexts() {
+void TForm1::fillHelpText() {
     // Fifty lines; the text file ends its last one with a line break, the memo does not.
     MemoAide->setPlainText(
         QString::fromUtf8(resource(QStringLiteral(":/texts/aide.txt"))).chopped(1));
@@ -40,7 +41,9 @@ void TForm1::fillHelpAndAboutTexts() {
     tooltipColours.setColor(QPalette::Base, tooltipColours.color(QPalette::ToolTipBase));
     tooltipColours.setColor(QPalette::Text, tooltipColours.color(QPalette::ToolTipText));
     MemoAide->setPalette(tooltipColours);
+}
 
+void TForm1::fillAboutTexts() {
     const QJsonDocument aboutTexts =
         QJsonDocument::fromJson(resource(QStringLiteral(":/texts/a_propos.json")));
     if (!aboutTexts.isObject()) qFatal("the About texts are not a JSON object");

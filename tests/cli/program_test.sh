@@ -75,6 +75,10 @@ printf '\xff\xfe4K7\nred \xc3 red\n' | "$program" --json value - >"$work/bytes.j
 printf 'yellow violet red gold\n\xffred red red\nred red\n' |
     "$program" --json bands - >"$work/bands.jsonl"
 
+# bom reads no further than it must into a file with no end that is no text.
+timeout 20 "$program" bom /dev/zero 2>"$work/err"
+[ $? = 1 ] || fail "bom on an endless binary file did not stop with 1"
+
 # Every kind of record against the schema.
 {
     "$program" --json --separator , value 4,7K
@@ -90,6 +94,10 @@ printf 'yellow violet red gold\n\xffred red red\nred red\n' |
     printf '472\n0R10\n68B\n97A\n' | "$program" --json smd -
     printf '4,75K\n0\n1000M\n' | "$program" --json --separator , value - --smd
     printf '777\n0\n' | "$program" --json combine - --series E6
+    "$program" --json part 4k7
+    "$program" --json part "NTC 10k"
+    "$program" --json part 1M-DNP
+    printf 'Reference;Value;DNP\nR1;10k;\nR2;4k7;DNP\nR3;10kB;\nR4;100M;\n' | "$program" --json bom -
 } >"$work/kinds.jsonl"
 cat "$work"/*.jsonl >"$work/all.jsonl"
 python3 - "$schema" "$work/all.jsonl" <<'PYTHON' || fail "records that break the schema"
@@ -105,8 +113,8 @@ with open(sys.argv[2], encoding="utf-8") as lines:  # not UTF-8: the decoding fa
             print(f"record {number}: {error.message}")
             sys.exit(1)
         count += 1
-if count != 31:
-    print(f"{count} records, not 31")
+if count != 39:
+    print(f"{count} records, not 39")
     sys.exit(1)
 PYTHON
 

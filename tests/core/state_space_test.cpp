@@ -30,7 +30,9 @@ std::string exactValueText(std::int64_t digits, int exponent) {
     if (shift >= 0) return number + std::string(static_cast<std::size_t>(shift), '0') + suffix;
     const auto decimals = static_cast<std::size_t>(-shift);
     if (number.size() <= decimals) number = std::string(decimals - number.size() + 1, '0') + number;
-    number.insert(number.size() - decimals, ",");
+    // Assembled by appends: GCC 12 at -O3 warns (-Wrestrict) in std::string::insert.
+    const std::size_t whole = number.size() - decimals;
+    number = number.substr(0, whole) + ',' + number.substr(whole);
     number.erase(number.find_last_not_of('0') + 1);
     if (number.back() == ',') number.pop_back();
     return number + suffix;

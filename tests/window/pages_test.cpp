@@ -2,6 +2,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
@@ -45,10 +46,12 @@ class PagesTest : public FormTest {
         return link->palette().color(QPalette::WindowText) == kNavy && !link->font().underline() &&
                !link->font().bold() && !link->font().italic();
     }
-    void showAboutPage() const {
-        fixture_->control<QTabWidget>("PageControl1")
-            ->setCurrentWidget(fixture_->control("TabSheetAPropos"));
+    // The pages are filled as their tab is first opened, as a user opens them.
+    void showPage(const char* name) const {
+        fixture_->control<QTabWidget>("PageControl1")->setCurrentWidget(fixture_->control(name));
     }
+    void showHelpPage() const { showPage("TabSheetAide"); }
+    void showAboutPage() const { showPage("TabSheetAPropos"); }
 
   private slots:
     void initTestCase() {
@@ -58,6 +61,7 @@ class PagesTest : public FormTest {
     }
 
     void helpTextIsTheFiftyLines() {
+        showHelpPage();
         const auto* memo = fixture_->control<QPlainTextEdit>("MemoAide");
         const QStringList lines = memo->toPlainText().split(u'\n');
         QCOMPARE(lines.size(), 50);
@@ -81,7 +85,48 @@ class PagesTest : public FormTest {
         }
     }
 
+    // However its tab is first opened, by a key or by a click, a page shows its texts.
+    void pageIsFilledWhenFirstOpened_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("firstLine");
+        const QString help = u"BARVOHM est un programme gratuit dédié au choix "_s;
+        QTest::newRow("help by F1")
+            << u"TabSheetAide"_s << int(Qt::Key_F1) << u"MemoAide"_s << help;
+        QTest::newRow("help by its tab") << u"TabSheetAide"_s << 0 << u"MemoAide"_s << help;
+        QTest::newRow("About by Alt+O")
+            << u"TabSheetAPropos"_s << (Qt::ALT | Qt::Key_O).toCombined() << u"Label1"_s
+            << u"BARVOHM"_s;
+        QTest::newRow("About by its tab")
+            << u"TabSheetAPropos"_s << 0 << u"LabelWeb"_s << u"https://barvohm.org/"_s;
+    }
+    void pageIsFilledWhenFirstOpened() {
+        QFETCH(QString, page);
+        QFETCH(int, key);
+        QFETCH(QString, control);
+        QFETCH(QString, firstLine);
+        auto* pages = fixture_->control<QTabWidget>("PageControl1");
+        QWidget* opened = fixture_->control(page.toLatin1().constData());
+        QWidget* shown = fixture_->control(control.toLatin1().constData());
+        if (key != 0) {
+            const QKeyCombination combination = QKeyCombination::fromCombined(key);
+            QTest::keyClick(fixture_->form->focusWidget(), combination.key(),
+                            combination.keyboardModifiers());
+        } else {
+            QTabBar* tabs = pages->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {},
+                              tabs->tabRect(pages->indexOf(opened)).center());
+        }
+        QCOMPARE(pages->currentWidget(), opened);
+        const auto* memo = qobject_cast<QPlainTextEdit*>(shown);
+        const QString text =
+            memo != nullptr ? memo->toPlainText() : qobject_cast<QLabel*>(shown)->text();
+        QCOMPARE(text.section(u'\n', 0, 0), firstLine);
+    }
+
     void helpTextCannotBeChanged() {
+        showHelpPage();
         auto* memo = fixture_->control<QPlainTextEdit>("MemoAide");
         const QString before = memo->toPlainText();
         memo->setFocus();
@@ -112,6 +157,7 @@ class PagesTest : public FormTest {
     void aboutPageTexts() {
         QFETCH(QString, name);
         QFETCH(QString, text);
+        showAboutPage();
         const QLabel* shown = label(name.toLatin1().constData());
         QCOMPARE(shown->text(), text);
         // Labels sized to their text show all of it.
@@ -121,6 +167,7 @@ class PagesTest : public FormTest {
     }
 
     void copyrightNoticeIsOneLine() {
+        showAboutPage();
         const QLabel* notice = label("Label9");
         QVERIFY(!notice->text().isEmpty());
         QVERIFY(!notice->text().contains(u'\n'));
@@ -128,6 +175,7 @@ class PagesTest : public FormTest {
     }
 
     void linksStartRegularWithAHand() {
+        showAboutPage();
         for (const char* name : {"LabelMail", "LabelWeb"}) {
             QVERIFY2(regular(label(name)), name);
             QCOMPARE(label(name)->cursor().shape(), Qt::PointingHandCursor);

@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "form_fixture.h"
+#include "window/icons.h"
 
 namespace barvohm {
 namespace {
@@ -43,6 +45,26 @@ bool showsAnywhere(const QImage& picture, const QImage& image) {
         }
     }
     return false;
+}
+
+// The icon that QIcon's own engine makes of the shipped images, reading each as it is added.
+QIcon readAtOnce(const QString& name) {
+    QIcon icon;
+    const QList<int> sizes =
+        name == u"door"_s ? QList{16, 24, 32} : QList{16, 32, 48, 64, 128, 256};
+    for (const int size : sizes) {
+        icon.addFile(u":/icons/%1-%2.png"_s.arg(name).arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+QImage painted(const QIcon& icon, const QSize& size, qreal scale, QIcon::Mode mode) {
+    QImage canvas(size * scale, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(scale);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    icon.paint(&painter, QRect(QPoint(), size), Qt::AlignCenter, mode);
+    return canvas;
 }
 
 // A desktop icon theme with its own close picture, a red square.
@@ -111,6 +133,41 @@ class PicturesTest : public QObject {
         const QList<QSize> sizes = fixture_->form->windowIcon().availableSizes();
         for (const int size : {16, 32, 48, 64, 128, 256}) {
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        }
+    }
+
+    // The pictures read their images only when a size is first asked for, and draw them as an
+    // icon that read them all at once would: chosen and scaled alike, in every mode.
+    void picturesDrawAsQtsOwnIcon_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QIcon::Mode>("mode");
+        const std::pair<const char*, QIcon::Mode> modes[] = {{"normal", QIcon::Normal},
+                                                             {"disabled", QIcon::Disabled}};
+        const QSize sizes[] = {{16, 16}, {20, 20},   {32, 32},  {40, 40},
+                               {24, 48}, {256, 256}, {300, 300}};
+        for (const QString& name : {u"barvohm"_s, u"door"_s}) {
+            for (const auto& [modeName, mode] : modes) {
+                for (const QSize& size : sizes) {
+                    QTest::addRow("%s %dx%d %s", qPrintable(name), size.width(), size.height(),
+                                  modeName)
+                        << name << size << mode;
+                }
+            }
+        }
+    }
+    void picturesDrawAsQtsOwnIcon() {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(QIcon::Mode, mode);
+        const QIcon ours = name == u"door"_s ? doorIcon() : programIcon();
+        const QIcon reference = readAtOnce(name);
+        QCOMPARE(ours.actualSize(size, mode), reference.actualSize(size, mode));
+        QCOMPARE(ours.availableSizes(mode), reference.availableSizes(mode));
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
+            QCOMPARE(ours.pixmap(size, scale, mode).toImage(),
+                     reference.pixmap(size, scale, mode).toImage());
+            QCOMPARE(painted(ours, size, scale, mode), painted(reference, size, scale, mode));
         }
     }
 

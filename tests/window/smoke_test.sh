@@ -13,26 +13,12 @@ for tool in Xvfb openbox xdotool import convert; do
     fi
 done
 source "$(dirname "$0")/../../scripts/virtual_display.sh"
+source "$(dirname "$0")/swatch_check.sh"
 
 work=$(mktemp -d)
 trap 'stop_virtual_display; rm -rf "$work"' EXIT
 start_virtual_display
 start_program "$program"
-
-# Count and mean column of each colour's pixels in the picture $1, as "count mean" lines in the
-# order of the colours $2; fails, saying so, when the picture cannot be read.
-colour_columns() {
-    local pixels
-    if ! pixels=$(convert "$1" -depth 8 txt:-); then
-        echo "convert could not read the picture $1" >&2
-        return 1
-    fi
-    awk -v wanted="$2" '
-        BEGIN { n = split(wanted, colours, " ") }
-        NR > 1 { split($1, xy, ","); count[$3]++; sum[$3] += xy[1] }
-        END { for (i = 1; i <= n; i++) { c = "#" colours[i]; printf "%d %d\n", count[c], count[c] ? sum[c] / count[c] : -1 } }' \
-        <<<"$pixels"
-}
 
 # The white insides of the radio buttons' indicators in the picture $1, the white shapes of an
 # indicator's size, as "width height" lines; fails, saying so, when the picture cannot be read.
@@ -76,34 +62,7 @@ done
 
 enter_value "4,7k"
 # Yellow, violet, red (x 100) and gold (5 %); brown is gone.
-expected="FFFF00 800080 FF0000 DDC080"
-for _ in $(seq 50); do
-    capture_window "$work/after.png"
-    after=$(colour_columns "$work/after.png" "$expected 800000")
-    mapfile -t found <<<"$after"
-    [ "${found[0]%% *}" -gt 0 ] && break
-    sleep 0.1
-done
-previous_column=-1
-index=0
-for colour in $expected; do
-    read -r count column <<<"${found[$index]}"
-    if [ "$count" -lt 150 ]; then
-        echo "FAIL: #$colour covers $count pixels, not a swatch"
-        status=1
-    elif [ "$column" -le "$previous_column" ]; then
-        echo "FAIL: the #$colour swatch is not right of the one before it"
-        status=1
-    fi
-    previous_column=$column
-    index=$((index + 1))
-done
-# A few brown pixels are the edges of black text on red.
-read -r brown _ <<<"${found[4]}"
-if [ "$brown" -ge 150 ]; then
-    echo "FAIL: a brown swatch is still shown"
-    status=1
-fi
+expect_swatches "$work" "FFFF00 800080 FF0000 DDC080" 800000 || status=1
 
 close_with_alt_f4
 if [ "$PROGRAM_STATUS" != 0 ]; then

@@ -1,0 +1,23 @@
+// One word of a value field read as a resistance: a number with "." or "," as decimal mark, an SI
+// prefix (k or K, M or Meg, G; m for milli only before a unit) and a unit (R, Ω, ohm, ohms in any
+// case, E alone after the digits), or the letter as decimal mark (4k7, 2M2, 0R15, R050, 1K91).
+#pragma once
+
+#include <string_view>
+
+namespace barvohm {
+
+struct ResistanceReading {
+    enum class Kind {
+        Ohms,
+        NotAResistance,  // some other word: an annotation, a marker, a part number
+        Unreadable,      // written as a resistance, but what it means is not certain
+    };
+    Kind kind;
+    double ohms = 0;
+    std::string_view why;  // for Unreadable: the rest of a sentence naming the word
+};
+
+ResistanceReading readResistance(std::string_view word);
+
+}  // namespace barvohm
