@@ -1,9 +1,9 @@
 #include "field_value.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "number_reading.h"
+#include "resistance_notation.h"
 
 namespace barvohm {
 namespace {
@@ -37,17 +37,11 @@ std::optional<long double> readFieldValue(std::string text, std::string_view sep
 }
 
 std::optional<std::string> rNotationWithPoint(std::string_view text) {
-    const std::size_t mark = text.find_first_of("Rr");
-    if (mark == std::string_view::npos || text.size() < 2) return std::nullopt;
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    const auto digitsOnly = [&](std::string_view part) {
-        return std::all_of(part.begin(), part.end(), digit);
-    };
-    if (!digitsOnly(text.substr(0, mark)) || !digitsOnly(text.substr(mark + 1))) {
-        return std::nullopt;
-    }
-    std::string withPoint(text);
-    withPoint[mark] = '.';
+    const std::optional<RNotation> notation = splitRNotation(text);
+    if (!notation) return std::nullopt;
+    std::string withPoint(notation->integer);
+    withPoint += '.';
+    withPoint += notation->fraction;
     return withPoint;
 }
 

@@ -13,8 +13,10 @@ namespace barvohm {
 // together, a negative number, and a product beyond the range of double.
 std::optional<long double> readFieldValue(std::string text, std::string_view separator);
 
-// The R notation with R (or r) as the decimal mark and nothing but digits around it, at least one:
-// 4R7, R47, 47R; the text with a point in place of the R. Any other text has none.
+// The R notation (splitRNotation) as the field would be typed: a point in place of the R, so that
+// the OK action judges the number with its limits and messages; any other text has none. The
+// parts-list reader (readResistance) goes its own way from the shared split: it reads the number
+// itself and takes a leading zero (01R5) for a part number, where the window reads 1,5.
 std::optional<std::string> rNotationWithPoint(std::string_view text);
 
 }  // namespace barvohm

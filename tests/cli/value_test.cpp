@@ -72,6 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "0 | 4 | 7 | x 0,01 | 5 %\t0,47\tčern, žlutá, fialov, stříbr, zl\tE6 0,47\tE12 "
                   "0,47\tE24 0,47\tE48 0,464\tE96 0,475\n",
                   ""},
+        // A leading zero, which parts lists take for a part number, is the window's to read.
+        ValueCase{{"value", "01R5"},
+                  0,
+                  "1 | 5 | x 0,1 | 5 %\t1,5\t hnědá, zele, zl, zl\tE6 1,5\tE12 1,5\tE24 1,5\tE48 "
+                  "1,47\tE96 1,5\n",
+                  ""},
         ValueCase{{"value", "1K2"},
                   0,
                   "1 | 2 | x 100 | 5 %\t1,2 K\t hnědá,  rudá,  rudá, zl\tE6 1 K\tE12 1,2 K\tE24 "

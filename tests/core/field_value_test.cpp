@@ -41,10 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, RNotation,
     ::testing::Values(NotationCase{"4R7", "4.7"}, NotationCase{"R47", ".47"},
                       NotationCase{"47R", "47."}, NotationCase{"4r7", "4.7"},
-                      NotationCase{"0R10", "0.10"}, NotationCase{"R", std::nullopt},
-                      NotationCase{"4R7R", std::nullopt}, NotationCase{"1R2K", std::nullopt},
-                      NotationCase{" 4R7", std::nullopt}, NotationCase{"4,7", std::nullopt},
-                      NotationCase{"", std::nullopt}),
+                      NotationCase{"0R10", "0.10"}, NotationCase{"01R5", "01.5"},
+                      NotationCase{"R", std::nullopt}, NotationCase{"4R7R", std::nullopt},
+                      NotationCase{"1R2K", std::nullopt}, NotationCase{" 4R7", std::nullopt},
+                      NotationCase{"4,7", std::nullopt}, NotationCase{"", std::nullopt}),
     [](const auto& row) { return "row" + std::to_string(row.index); });
 
 }  // namespace
