@@ -2,6 +2,17 @@
 # window gets the focus and Alt+F4 closes it. To be sourced; needs Xvfb, openbox and xdotool.
 # Each function says what failed on standard error before it returns a failure.
 
+# Ends the test as skipped (status 77, as CTest is told) when one of the named tools is missing.
+skip_unless_installed() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "$tool is not installed: skipped"
+            exit 77
+        fi
+    done
+}
+
 # Starts Xvfb on a free display and a window manager on it, and exports DISPLAY. The screen is
 # 800 x 600 pixels unless VIRTUAL_SCREEN gives Xvfb another, such as 1600x1200x24.
 start_virtual_display() {

@@ -6,13 +6,8 @@
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/fail_loudly.sh"
 program=$1
-for tool in Xvfb openbox xdotool import convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed: skipped"
-        exit 77
-    fi
-done
 source "$(dirname "$0")/../../scripts/virtual_display.sh"
+skip_unless_installed Xvfb openbox xdotool import convert
 source "$(dirname "$0")/swatch_check.sh"
 
 work=$(mktemp -d)

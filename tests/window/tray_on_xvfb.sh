@@ -9,13 +9,8 @@
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/fail_loudly.sh"
 program=$1
-for tool in Xvfb openbox xdotool trayer; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed: skipped"
-        exit 77
-    fi
-done
 source "$(dirname "$0")/../../scripts/virtual_display.sh"
+skip_unless_installed Xvfb openbox xdotool trayer
 
 trayer_log=$(mktemp)
 trap 'kill "${TRAYER_PID:-}" "${PROGRAM_PID:-}" 2>/dev/null || true; stop_virtual_display; rm -f "$trayer_log"' EXIT
