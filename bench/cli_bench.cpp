@@ -1,7 +1,7 @@
 // barvohm-cli as a process: start to exit for one value against a process that does nothing,
-// a batch of a million mixed lines with --json, and a parts list of 100 000 rows with bom --json,
-// all on one core. Each figure is taken only
-// after the program has given the right output for it.
+// a batch of a million mixed lines with --json, combine with E96 and three resistors for one
+// target, a batch of a million SMD codes, and a parts list of 100 000 rows with bom --json, all on
+// one core. Each figure is taken only after the program has given the right output for it.
 // Usage: cli_bench BARVOHM_CLI DO_NOTHING
 #include <fcntl.h>
 #include <sched.h>
@@ -144,6 +144,62 @@ int main(int argc, char** argv) {
         "Batch of %d mixed lines with --json on one core, median of 5: %.2f s, of which "
         "%.2f s on the processor (target <= 3 s)\n",
         kLines, median(wall), median(cpu));
+
+    // combine, one target a process, E96 and three resistors: targets across the decades.
+    const std::array<const char*, 11> targets = {"0,123", "1,234", "12,34", "123,4", "777", "4K92",
+                                                 "12345", "99K9",  "1M23",  "12M3",  "97M"};
+    const std::vector<std::string> combine = {program,    "--separator", ",",     "combine", "4K92",
+                                              "--series", "E96",         "--max", "3"};
+    if (run(combine, "/dev/null", output.c_str()).status != 0 ||
+        contents(output).rfind("4,92 K\tE96\t280 + 4,64 K = 4,92 K (0 %)\t", 0) != 0) {
+        wrong("combine 4K92 printed " + contents(output));
+    }
+    std::vector<double> combineTimes, combineCpu;
+    for (int round = 0; round < 5; ++round) {
+        for (const char* target : targets) {
+            auto command = combine;
+            command[4] = target;
+            const Timing timing = run(command, "/dev/null", "/dev/null");
+            if (timing.status != 0) wrong(std::string("combine ") + target + " failed");
+            combineTimes.push_back(timing.seconds);
+            combineCpu.push_back(timing.cpuSeconds);
+        }
+    }
+    std::printf(
+        "combine --series E96 --max 3, one target a process, %zu runs over %zu targets: median "
+        "%.1f ms, slowest %.1f ms, start to exit (target <= 100 ms); on the processor median "
+        "%.1f ms, slowest %.1f ms\n",
+        combineTimes.size(), targets.size(), median(combineTimes) * 1e3,
+        *std::max_element(combineTimes.begin(), combineTimes.end()) * 1e3, median(combineCpu) * 1e3,
+        *std::max_element(combineCpu.begin(), combineCpu.end()) * 1e3);
+
+    // A million SMD codes of every kind, refused ones among them.
+    const std::array<const char*, 20> codes = {"472", "4R7",  "R47", "4702", "0R10", "01A",  "68B",
+                                               "96F", "4R7R", "97A", "47",   "1001", "R001", "000",
+                                               "105", "9996", "47r", "02c",  "4K7",  "103"};
+    {
+        std::ofstream file(lines);
+        for (std::size_t i = 0; i < kLines; ++i) file << codes[i % codes.size()] << '\n';
+    }
+    const std::vector<std::string> smdBatch = {program, "--json", "--separator", ",", "smd", "-"};
+    const Timing smdChecked = run(smdBatch, lines.c_str(), output.c_str());
+    const std::string smdRecords = contents(output);
+    if (smdChecked.status != 1 ||
+        std::count(smdRecords.begin(), smdRecords.end(), '\n') != kLines ||
+        smdRecords.find("{\"input\":\"68B\",\"smd_kind\":\"eia96\",\"value\":{\"ohms\":4990,"
+                        "\"text\":\"4,99 K\"}}") == std::string::npos) {
+        wrong("the SMD batch gave status " + std::to_string(smdChecked.status));
+    }
+    std::vector<double> smdWall, smdCpu;
+    for (int i = 0; i < 5; ++i) {
+        const Timing timing = run(smdBatch, lines.c_str(), "/dev/null");
+        smdWall.push_back(timing.seconds);
+        smdCpu.push_back(timing.cpuSeconds);
+    }
+    std::printf(
+        "Batch of %d SMD codes with --json on one core, median of 5: %.2f s, of which %.2f s on "
+        "the processor (target <= 2 s)\n",
+        kLines, median(smdWall), median(smdCpu));
     std::remove(lines.c_str());
 
     // A KiCad parts list of 100 000 resistor rows, values as engineers write them, some not

@@ -19,6 +19,9 @@ const BandKind kSecondDigit{"second digit", NomChiffre};
 const BandKind kThirdDigit{"third digit", NomChiffre};
 const BandKind kMultiplier{"multiplier", NomMultipl};
 const BandKind kTolerance{"tolerance", NomToler};
+// The digit colours that have a coefficient: all but white.
+const BandKind kTemperatureCoefficient{"temperature coefficient",
+                                       std::span(NomChiffre).first(kDigitCount - 1)};
 
 // The bands of a resistor, first band first.
 struct Arrangement {
@@ -33,12 +36,14 @@ const std::array<const BandKind*, 4> kThreeDigits = {&kFirstDigit, &kSecondDigit
                                                      &kMultiplier};
 const std::array<const BandKind*, 5> kThreeDigitsTolerance = {
     &kFirstDigit, &kSecondDigit, &kThirdDigit, &kMultiplier, &kTolerance};
+const std::array<const BandKind*, 6> kThreeDigitsToleranceCoefficient = {
+    &kFirstDigit, &kSecondDigit, &kThirdDigit, &kMultiplier, &kTolerance, &kTemperatureCoefficient};
 
 std::optional<Arrangement> arrangement(std::size_t colourCount, std::optional<int> bandCount) {
     std::optional<Arrangement> found;
     switch (colourCount) {
         case 3:
-            found = Arrangement{4, kTwoDigits};
+            found = Arrangement{bandCount == 4 ? 4 : 3, kTwoDigits};
             break;
         case 4:
             found =
@@ -46,6 +51,9 @@ std::optional<Arrangement> arrangement(std::size_t colourCount, std::optional<in
             break;
         case 5:
             found = Arrangement{5, kThreeDigitsTolerance};
+            break;
+        case 6:
+            found = Arrangement{6, kThreeDigitsToleranceCoefficient};
             break;
     }
     if (found && bandCount && found->bandCount != *bandCount) return std::nullopt;
@@ -71,13 +79,13 @@ std::variant<BandWords, Refusal> readBandWords(std::span<const std::string_view>
     const auto resistor = arrangement(words.size(), bandCount);
     if (!resistor) {
         std::string message = "a resistor of " +
-                              (bandCount ? std::to_string(*bandCount) + " bands" : "4 or 5 bands") +
+                              (bandCount ? std::to_string(*bandCount) + " bands" : "3 to 6 bands") +
                               " cannot have " + std::to_string(words.size()) + " colours";
         return Refusal{"band_count", std::move(message)};
     }
 
     const auto bands = resistor->bands;
-    BandWords read{resistor->bandCount, 0, 0, 0, 0, std::nullopt};
+    BandWords read{resistor->bandCount, 0, 0, 0, 0, std::nullopt, std::nullopt};
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const auto colour = readColour(words[i]);
         if (!colour) {
@@ -99,6 +107,7 @@ std::variant<BandWords, Refusal> readBandWords(std::span<const std::string_view>
         if (kind == &kThirdDigit) read.digit3 = *position;
         if (kind == &kMultiplier) read.multiplier = *position;
         if (kind == &kTolerance) read.tolerance = *position;
+        if (kind == &kTemperatureCoefficient) read.temperatureCoefficient = *position;
     }
     return read;
 }

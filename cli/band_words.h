@@ -15,12 +15,14 @@ struct BandWords {
     int bandCount;
     int digit1, digit2, digit3;
     int multiplier;
-    std::optional<int> tolerance;  // none given
+    std::optional<int> tolerance;               // none given
+    std::optional<int> temperatureCoefficient;  // the sixth band's digit colour
 };
 
-// Three colours: two digits and the multiplier. Four: two digits, multiplier and tolerance, or
-// with a band count of 5 three digits and the multiplier. Five: three digits, multiplier and
-// tolerance. A band count, when given, must agree.
+// Three colours: two digits and the multiplier, the 3-band code, or with a band count of 4 the
+// 4-band code without its tolerance. Four: two digits, multiplier and tolerance, or with a band
+// count of 5 three digits and the multiplier. Five: three digits, multiplier and tolerance. Six:
+// those and the temperature coefficient. A band count, when given, must agree.
 std::variant<BandWords, Refusal> readBandWords(std::span<const std::string_view> words,
                                                std::optional<int> bandCount);
 

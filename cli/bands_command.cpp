@@ -1,6 +1,9 @@
 #include "bands_command.h"
 
 #include "band_words.h"
+#include "colour_words.h"
+#include "core/band_tables.h"
+#include "core/colour_code.h"
 
 namespace barvohm::cli {
 namespace {
@@ -15,6 +18,29 @@ void splitWords(std::string_view text, std::vector<std::string_view>& words) {
     }
 }
 
+// The window's 4-band record read as three bands: no tolerance band, so ±20 %.
+void withoutToleranceBand(Record& record) {
+    record.bands.pop_back();
+    record.tolerance = kNoToleranceBandText;
+    record.description.clear();
+    for (const Band& band : record.bands) {
+        if (!record.description.empty()) record.description += ", ";
+        record.description += band.czech;
+    }
+}
+
+void withTemperatureCoefficient(int colour, Record& record) {
+    const std::string_view czech = NomChiffre[static_cast<std::size_t>(colour)];
+    record.bands.push_back({colour, temperatureCoefficientText(colour), czech, englishName(czech)});
+    record.temperatureCoefficient = temperatureCoefficientPpm(colour);
+    (record.description += ", ") += czech;
+}
+
+// The window's code that shows the same digits, multiplier and tolerance.
+int windowBandCount(int bandCount) {
+    return bandCount == kFewestBands ? 4 : bandCount == kMostBands ? 5 : bandCount;
+}
+
 }  // namespace
 
 BandsCommand::BandsCommand(CLI::App& program)
@@ -22,10 +48,13 @@ BandsCommand::BandsCommand(CLI::App& program)
           "bands", "What the window shows for the colours of a resistor's bands")) {
     subcommand()
         .add_option("COLOURS", colours_,
-                    "C1 C2 [C3] MULT [TOL]: English or Czech names or digits; - reads one "
+                    "C1 C2 [C3] MULT [TOL [TC]]: English or Czech names or digits; - reads one "
                     "resistor a line")
         ->required();
-    addBandCountOption(bandCount_, "The band count, to read four colours as C1 C2 C3 MULT (5)");
+    addBandCountOption(bandCount_,
+                       "The band count: 5 reads four colours as C1 C2 C3 MULT, 4 reads three as "
+                       "the 4-band code without its tolerance",
+                       {kFewestBands, 4, 5, kMostBands});
 }
 
 std::string BandsCommand::argument() const {
@@ -50,13 +79,16 @@ void BandsCommand::evaluate(std::string_view input, Record& record) {
         return;
     }
     const auto& bands = std::get<BandWords>(read);
-    calculation_->chooseBands({bands.bandCount, bands.digit1, bands.digit2, bands.digit3,
-                               bands.multiplier,
+    calculation_->chooseBands({windowBandCount(bands.bandCount), bands.digit1, bands.digit2,
+                               bands.digit3, bands.multiplier,
                                bands.tolerance.value_or(calculation_->startTolerance())});
     calculation_->readBands(record);
     calculation_->readValue(record);
     calculation_->readCaptions(record);
     calculation_->readStandardValues(series_, record);
+    if (bands.bandCount == kFewestBands) withoutToleranceBand(record);
+    if (bands.temperatureCoefficient)
+        withTemperatureCoefficient(*bands.temperatureCoefficient, record);
 }
 
 }  // namespace barvohm::cli

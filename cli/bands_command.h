@@ -1,4 +1,6 @@
-// bands C1 C2 [C3] MULT [TOL]: what the window shows for the bands of a resistor.
+// bands C1 C2 [C3] MULT [TOL [TC]]: what the window shows for the bands of a resistor; three
+// bands are its 4-band code without the tolerance band, six its 5-band code with the temperature
+// coefficient.
 #pragma once
 
 #include <optional>

@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "core/decimal_ohms.h"
 #include "core/value_format.h"
 #include "field_reading.h"
+#include "smd_command.h"
 
 namespace barvohm::cli {
 namespace {
@@ -30,6 +32,7 @@ void BomRowReader::read(const PartsRow& row, Record& record) {
     for (const NamedSeries& series : allSeries()) {
         if (isSeriesMember(series.table, ohms)) record.row->standardIn.push_back(series.name);
     }
+    addSmdCodes(decimalOhms(ohms), record);
     if (ohms > 0) readNearest(ohms, record);
 }
 

@@ -1,6 +1,6 @@
 // One resistor row of a bill of materials as a record: its value field read, the series its value
-// is a member of, the nearest member of the asked series, and that member's bands as a click on
-// the window's standard value of the series sets them.
+// is a member of, the nearest member of the asked series, that member's bands as a click on the
+// window's standard value of the series sets them, and the SMD codes of the value itself.
 #pragma once
 
 #include "calculation.h"

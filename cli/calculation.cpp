@@ -6,6 +6,7 @@
 #include "colour_words.h"
 #include "core/band_tables.h"
 #include "core/entry_messages.h"
+#include "core/field_value.h"
 #include "core/utf8.h"
 
 namespace barvohm::cli {
@@ -64,8 +65,25 @@ void Calculation::chooseBands(const BandPositions& bands) {
 }
 
 std::optional<Refusal> Calculation::enterValue(std::string_view text) {
+    if (auto refusal = type(text)) return refusal;
+    view_.message.reset();
+    calculator_.BoutonOKClick(typed_);
+    if (!view_.message) return std::nullopt;
+    return Refusal{refusalCode(*view_.message), *view_.message};
+}
+
+std::variant<long double, Refusal> Calculation::readOhms(std::string_view text) {
+    if (auto refusal = type(text)) return *refusal;
+    if (const auto ohms = readFieldValue(typed_, separator_)) return *ohms;
+    return Refusal{"invalid", std::string(kInvalidEntry)};
+}
+
+std::optional<Refusal> Calculation::type(std::string_view text) {
     // On a command line an empty text is a value left out, not the window's empty field.
     if (text.empty()) return Refusal{"empty", "no value given"};
+    // The R notation of parts lists (4R7) is typed with the decimal mark in place of the R.
+    const auto withPoint = rNotationWithPoint(text);
+    if (withPoint) text = *withPoint;
     // Keys that the field's filter maps become what it inserts; the others stay as if pasted,
     // for the OK action to judge, rather than vanish and change the value unseen.
     typed_.clear();
@@ -78,10 +96,7 @@ std::optional<Refusal> Calculation::enterValue(std::string_view text) {
             typed_ += key;
         }
     }
-    view_.message.reset();
-    calculator_.BoutonOKClick(typed_);
-    if (!view_.message) return std::nullopt;
-    return Refusal{refusalCode(*view_.message), *view_.message};
+    return std::nullopt;
 }
 
 std::optional<Refusal> Calculation::applyValue(double ohms) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/calculator.h"
 #include "record.h"
@@ -37,8 +38,11 @@ class Calculation {
     int startTolerance() const { return startTolerance_; }
 
     // The text typed into the field, key by key, and OK; the refusal if a message showed. An
-    // empty text is refused.
+    // empty text is refused; the R notation (4R7, R47) is typed with the decimal mark.
     std::optional<Refusal> enterValue(std::string_view text);
+    // The number that the text stands for, typed alike and read as the OK action reads it, but
+    // without the window's limits, for what sets no bands.
+    std::variant<long double, Refusal> readOhms(std::string_view text);
 
     // The value as the OK action and a click on a standard value hand it to AppliquerValeur; the
     // refusal if a message showed.
@@ -54,6 +58,9 @@ class Calculation {
     void readStandardValues(std::span<const NamedSeries* const> series, Record& record) const;
 
   private:
+    // Types the text into typed_, or refuses it.
+    std::optional<Refusal> type(std::string_view text);
+
     RecordingView view_;
     Calculator calculator_{view_};
     std::string separator_;

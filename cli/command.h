@@ -5,6 +5,7 @@
 #include <CLI/App.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "record.h"
 
@@ -27,9 +28,11 @@ class Command {
 
   protected:
     CLI::App& subcommand() { return *subcommand_; }
-    // --bands 4|5, which stays 0 when not given.
-    void addBandCountOption(int& bandCount, const std::string& description) {
-        subcommand_->add_option("--bands", bandCount, description)->check(CLI::IsMember({4, 5}));
+    // --bands with one of the counts, which stays 0 when not given.
+    CLI::Option* addBandCountOption(int& bandCount, const std::string& description,
+                                    const std::vector<int>& counts = {4, 5}) {
+        return subcommand_->add_option("--bands", bandCount, description)
+            ->check(CLI::IsMember(counts));
     }
 
   private:

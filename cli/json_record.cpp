@@ -18,18 +18,54 @@ void assignOhms(Json* slot, double ohms) {
     *slot = ohmsJson(ohms);
 }
 
+Json valueObject(double ohms, std::string_view text) {
+    Json value = {{"ohms", 0}, {"text", text}};
+    assignOhms(&value["ohms"], ohms);
+    return value;
+}
+
+// Combinations come a few a second, not a million: their object is made afresh.
+Json combinationObject(const Record& record) {
+    Json object = {{"input", record.input},
+                   {"value", valueObject(record.ohms, record.valueText)},
+                   {"series", record.combinationSeries},
+                   {"combinations", Json::array()}};
+    for (const CombinationRow& row : record.combinations) {
+        Json resistors = Json::array();
+        for (const Resistor& r : row.resistors) resistors.push_back(valueObject(r.ohms, r.text));
+        object["combinations"].push_back({{"circuit", row.circuit},
+                                          {"resistors", std::move(resistors)},
+                                          {"value", valueObject(row.ohms, row.valueText)},
+                                          {"relative_error", row.relativeError},
+                                          {"error_text", row.errorText}});
+    }
+    return object;
+}
+
+// 'c' for a kind that has a code, 'n' for one that has none.
+std::string smdPattern(const Record& record) {
+    std::string pattern;
+    for (const SmdCodeOfKind& code : record.smdCodes) pattern += code.code.empty() ? 'n' : 'c';
+    return pattern;
+}
+
 }  // namespace
 
 JsonRecordWriter::Shape::Shape(const Record& record)
     : refused(record.refusal.has_value()),
       bandCount(record.bands.size()),
-      tolerance(!record.tolerance.empty()) {
+      tolerance(!record.tolerance.empty()),
+      temperatureCoefficient(record.temperatureCoefficient.has_value()),
+      smdKind(!record.smdKind.empty()),
+      smdCodes(smdPattern(record)) {
     for (const StandardValue& value : record.standardValues) series.push_back(value.series);
 }
 
 bool JsonRecordWriter::Shape::fits(const Record& record) const {
     return refused == record.refusal.has_value() && bandCount == record.bands.size() &&
            tolerance == !record.tolerance.empty() &&
+           temperatureCoefficient == record.temperatureCoefficient.has_value() &&
+           smdKind == !record.smdKind.empty() && smdCodes == smdPattern(record) &&
            std::equal(series.begin(), series.end(), record.standardValues.begin(),
                       record.standardValues.end(),
                       [](std::string_view name, const StandardValue& value) {
@@ -38,6 +74,11 @@ bool JsonRecordWriter::Shape::fits(const Record& record) const {
 }
 
 void JsonRecordWriter::write(const Record& record, std::ostream& out) {
+    if (!record.combinationSeries.empty()) {
+        out << combinationObject(record).dump(-1, ' ', false, Json::error_handler_t::replace)
+            << '\n';
+        return;
+    }
     if (record.field) {
         writePartsJson(record, out);
         return;
@@ -69,10 +110,21 @@ JsonRecordWriter::Layout::Layout(const Record& record) : shape(record) {
         object["colours"] = Json(shape.bandCount, text);
         object["colours_cs"] = Json(shape.bandCount, text);
     }
+    if (shape.smdKind) object["smd_kind"] = text;
     object["value"] = value;
     if (shape.tolerance) object["tolerance"] = text;
-    Json& standard = object["standard_values"] = Json::object();
-    for (std::string_view series : shape.series) standard[std::string(series)] = value;
+    if (shape.temperatureCoefficient) object["temperature_coefficient"] = 0;
+    if (!shape.series.empty()) {
+        Json& standard = object["standard_values"] = Json::object();
+        for (std::string_view series : shape.series) standard[std::string(series)] = value;
+    }
+    if (!shape.smdCodes.empty()) {
+        Json& codes = object["smd_codes"] = Json::object();
+        for (std::size_t i = 0; i < shape.smdCodes.size(); ++i) {
+            codes[std::string(record.smdCodes[i].kind)] = {
+                {shape.smdCodes[i] == 'c' ? "code" : "none", text}};
+        }
+    }
 }
 
 // Once the layout has its place among the others and its object is whole, so that no move or
@@ -89,10 +141,20 @@ void JsonRecordWriter::Layout::bindSlots() {
         slots.bands.push_back(
             {&object["positions"][i], &object["colours"][i], &object["colours_cs"][i]});
     }
+    if (shape.smdKind) slots.smdKind = &object["smd_kind"];
     slots.value = {&object["value"]["ohms"], &object["value"]["text"]};
     if (shape.tolerance) slots.tolerance = &object["tolerance"];
-    for (auto& [series, value] : object["standard_values"].items()) {
-        slots.standardValues.push_back({&value["ohms"], &value["text"]});
+    if (shape.temperatureCoefficient)
+        slots.temperatureCoefficient = &object["temperature_coefficient"];
+    if (!shape.series.empty()) {
+        for (auto& [series, value] : object["standard_values"].items()) {
+            slots.standardValues.push_back({&value["ohms"], &value["text"]});
+        }
+    }
+    if (!shape.smdCodes.empty()) {
+        for (auto& [kind, code] : object["smd_codes"].items()) {
+            slots.smdCodes.push_back(&code.begin().value());
+        }
     }
 }
 
@@ -109,9 +171,16 @@ void JsonRecordWriter::Layout::update(const Record& record) {
         assign(slots.bands[i].colour, band.english);
         assign(slots.bands[i].czechColour, band.czech);
     }
+    if (slots.smdKind) assign(slots.smdKind, record.smdKind);
     assignOhms(slots.value.ohms, record.ohms);
     assign(slots.value.text, record.valueText);
     if (slots.tolerance) assign(slots.tolerance, record.tolerance);
+    if (slots.temperatureCoefficient)
+        *slots.temperatureCoefficient = *record.temperatureCoefficient;
+    for (std::size_t i = 0; i < record.smdCodes.size(); ++i) {
+        const SmdCodeOfKind& code = record.smdCodes[i];
+        assign(slots.smdCodes[i], code.code.empty() ? code.whyNone : code.code);
+    }
     for (std::size_t i = 0; i < record.standardValues.size(); ++i) {
         assignOhms(slots.standardValues[i].ohms, record.standardValues[i].ohms);
         assign(slots.standardValues[i].text, record.standardValues[i].text);

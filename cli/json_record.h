@@ -5,6 +5,7 @@
 #include <deque>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,9 @@ class JsonRecordWriter {
         bool refused;
         std::size_t bandCount;
         bool tolerance;
+        bool temperatureCoefficient;
+        bool smdKind;
+        std::string smdCodes;  // for each kind, 'c' with a code or 'n' with the reason for none
         std::vector<std::string_view> series;
     };
 
@@ -46,9 +50,12 @@ class JsonRecordWriter {
         Json* errorCode;
         Json* errorMessage;
         std::vector<BandSlots> bands;
+        Json* smdKind;
         ValueSlots value;
         Json* tolerance;
+        Json* temperatureCoefficient;
         std::vector<ValueSlots> standardValues;
+        std::vector<Json*> smdCodes;  // the code, or the reason for none
     };
 
     // A batch writes a million records, refused and not in turn: an object is built once for

@@ -49,6 +49,10 @@ void writePartsText(const Record& record, std::ostream& out) {
         out << separator << band.english;
         separator = " ";
     }
+    if (!record.smdCodes.empty()) out << "\tSMD";
+    for (const SmdCodeOfKind& code : record.smdCodes) {
+        out << ' ' << (code.code.empty() ? "-" : code.code);
+    }
     out << '\n';
 }
 
@@ -118,6 +122,19 @@ void writePartsJson(const Record& record, std::ostream& out) {
         array("positions", [&](const Band& band) { line += std::to_string(band.position); });
         array("colours", [&](const Band& band) { appendJsonString(band.english, line); });
         array("colours_cs", [&](const Band& band) { appendJsonString(band.czech, line); });
+    }
+    if (!record.smdCodes.empty()) {
+        key("smd_codes");
+        char separator = '{';
+        for (const SmdCodeOfKind& code : record.smdCodes) {
+            line += separator;
+            appendJsonString(code.kind, line);
+            line += code.code.empty() ? ":{\"none\":" : ":{\"code\":";
+            appendJsonString(code.code.empty() ? code.whyNone : code.code, line);
+            line += '}';
+            separator = ',';
+        }
+        line += '}';
     }
     line += "}\n";
     out << line;

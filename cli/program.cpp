@@ -8,11 +8,13 @@
 
 #include "bands_command.h"
 #include "bom_command.h"
+#include "combine_command.h"
 #include "exit_status.h"
 #include "inputs.h"
 #include "locale_separator.h"
 #include "nearest_command.h"
 #include "part_command.h"
+#include "smd_command.h"
 #include "value_command.h"
 #include "version.h"
 
@@ -22,8 +24,8 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
                std::ostream& err) {
     CLI::App program(
         "Resistor colour codes: the bands of a value, the value of bands, and the nearest "
-        "standard values, as the Barvohm window shows them; and the resistor values of parts "
-        "lists.",
+        "standard values, as the Barvohm window shows them; SMD codes, combinations of "
+        "standard values and the resistor values of parts lists.",
         "barvohm-cli");
     program.set_version_flag("--version", "barvohm-cli " BARVOHM_VERSION);
     program.require_subcommand(1);
@@ -40,6 +42,8 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
     commands.push_back(std::make_unique<ValueCommand>(program));
     commands.push_back(std::make_unique<BandsCommand>(program));
     commands.push_back(std::make_unique<NearestCommand>(program));
+    commands.push_back(std::make_unique<SmdCommand>(program));
+    commands.push_back(std::make_unique<CombineCommand>(program));
     commands.push_back(std::make_unique<PartCommand>(program));
     const BomCommand bom(program);
 

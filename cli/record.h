@@ -1,5 +1,6 @@
 // What the program prints for one input, whatever the output format: either a refusal, or the
-// results that the window would show for it. Parts a command does not show stay empty.
+// results: what the window would show for it, the SMD codes of a value, combinations of standard
+// values, or a value field of a parts list as read. Parts a command does not show stay empty.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,27 @@ struct StandardValue {
     std::string text;
 };
 
+// The code of one kind that a value is printed with, or why that kind has none.
+struct SmdCodeOfKind {
+    std::string_view kind;  // three_digit, four_digit, eia96
+    std::string code;
+    std::string whyNone;
+};
+
+struct Resistor {
+    double ohms;
+    std::string text;
+};
+
+struct CombinationRow {
+    std::string_view circuit;  // single, series, parallel, series_parallel, parallel_series
+    std::vector<Resistor> resistors;
+    double ohms;
+    std::string valueText;
+    double relativeError;
+    std::string errorText;  // "+0,0408 %"
+};
+
 // A value field of a parts list as read.
 struct FieldReading {
     std::string_view status;  // ok, not_fitted, unknown
@@ -50,8 +72,13 @@ struct Record {
     double ohms = 0;
     std::string valueText;
     std::string tolerance;
+    std::optional<int> temperatureCoefficient;  // ppm/K, on 6 bands
     std::string description;
     std::vector<StandardValue> standardValues;
+    std::string_view smdKind;  // the kind of a code read
+    std::vector<SmdCodeOfKind> smdCodes;
+    std::string_view combinationSeries;
+    std::vector<CombinationRow> combinations;
     std::optional<FieldReading> field;  // part and bom
     std::optional<RowFacts> row;        // bom
 
@@ -65,8 +92,13 @@ struct Record {
         bands.clear();
         valueText.clear();
         tolerance.clear();
+        temperatureCoefficient.reset();
         description.clear();
         standardValues.clear();
+        smdKind = {};
+        smdCodes.clear();
+        combinationSeries = {};
+        combinations.clear();
         field.reset();
         row.reset();
     }

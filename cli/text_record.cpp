@@ -1,8 +1,32 @@
 #include "text_record.h"
 
+#include <algorithm>
+
 #include "parts_record.h"
 
 namespace barvohm::cli {
+namespace {
+
+std::string_view smdKindText(std::string_view kind) {
+    if (kind == "three_digit") return "3-digit";
+    if (kind == "four_digit") return "4-digit";
+    return "EIA-96";
+}
+
+// "4,7 K + 220", "1 K + (2,2 K || 3,3 K)", "(1 K + 2,2 K) || 3,3 K".
+void writeCircuit(const CombinationRow& row, std::ostream& out) {
+    const auto& r = row.resistors;
+    if (row.circuit == "series_parallel") {
+        out << r[0].text << " + (" << r[1].text << " || " << r[2].text << ')';
+    } else if (row.circuit == "parallel_series") {
+        out << '(' << r[0].text << " + " << r[1].text << ") || " << r[2].text;
+    } else {
+        const char* join = row.circuit == "series" ? " + " : " || ";
+        for (std::size_t i = 0; i < r.size(); ++i) out << (i == 0 ? "" : join) << r[i].text;
+    }
+}
+
+}  // namespace
 
 void writeText(const Record& record, std::ostream& out) {
     if (record.field) {
@@ -20,9 +44,30 @@ void writeText(const Record& record, std::ostream& out) {
     }
     if (!record.bands.empty()) out << '\t';
     out << record.valueText;
+    // A tolerance that no band shows: the 3-band code's.
+    if (!record.tolerance.empty() &&
+        std::none_of(record.bands.begin(), record.bands.end(),
+                     [&](const Band& band) { return band.item == record.tolerance; })) {
+        out << '\t' << record.tolerance;
+    }
     if (!record.description.empty()) out << '\t' << record.description;
     for (const StandardValue& value : record.standardValues) {
         out << '\t' << value.series << ' ' << value.text;
+    }
+    if (!record.smdKind.empty()) out << '\t' << smdKindText(record.smdKind);
+    for (const SmdCodeOfKind& code : record.smdCodes) {
+        out << '\t' << smdKindText(code.kind) << ' ';
+        if (code.code.empty()) {
+            out << "none: " << code.whyNone;
+        } else {
+            out << code.code;
+        }
+    }
+    if (!record.combinationSeries.empty()) out << '\t' << record.combinationSeries;
+    for (const CombinationRow& row : record.combinations) {
+        out << '\t';
+        writeCircuit(row, out);
+        out << " = " << row.valueText << " (" << row.errorText << ')';
     }
     out << '\n';
 }

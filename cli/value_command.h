@@ -1,4 +1,5 @@
-// value TEXT: the bands that the window's OK action sets for a typed value, and what it shows.
+// value TEXT: the bands that the window's OK action sets for a typed value, and what it shows; or
+// with --smd the SMD codes of the value.
 #pragma once
 
 #include <optional>
@@ -17,7 +18,11 @@ class ValueCommand final : public Command {
     void evaluate(std::string_view input, Record& record) override;
 
   private:
+    void evaluateSmd(std::string_view input, Record& record);
+
     std::string text_;
+    bool smd_ = false;
+    char32_t separator_ = U'.';
     int bandCount_ = 0;  // 0: the window's start state
     std::string tolerance_;
     std::optional<Calculation> calculation_;

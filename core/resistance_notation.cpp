@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "ascii_text.h"
@@ -51,6 +50,14 @@ ResistanceReading unreadable(std::string_view why) {
     return {Kind::Unreadable, 0, why};
 }
 
+bool startsWithZero(std::string_view integer) {
+    return integer.size() > 1 && integer[0] == '0';
+}
+
+ResistanceReading startingWithZero() {
+    return unreadable("starts with a zero, as sizes and part numbers do");
+}
+
 // digits x 10^exponent, rounded once to the nearest double.
 ResistanceReading ohms(std::string_view digits, int exponent) {
     std::string number(digits);
@@ -85,17 +92,15 @@ ResistanceReading readSuffix(std::string_view suffix, std::string_view digits, i
     return ohms(digits, exponent + prefix->exponent);
 }
 
-// The letter in place of the decimal mark: R, E (after digits only), k, K, M, G.
+// The letter in place of the decimal mark: E (after digits only), k, K, M, G; R here has more
+// after it than the R notation.
 ResistanceReading readLetterMark(std::string_view integer, char letter, std::string_view fraction,
                                  std::string_view rest) {
     std::string digits(integer);
     digits += fraction;
     const int exponent = -static_cast<int>(fraction.size());
     if (isTaper(rest)) return unreadable("ends in a potentiometer's taper letter");
-    if (letter == 'R' || letter == 'r') {
-        if (!rest.empty()) return notAResistance();
-        return ohms(digits, exponent);
-    }
+    if (letter == 'R' || letter == 'r') return notAResistance();
     if (letter == 'E' || letter == 'e') {
         return unreadable("has an E between digits, which may be an exponent or the ohm letter");
     }
@@ -126,6 +131,12 @@ bool isMarkLetter(char c) {
 }  // namespace
 
 ResistanceReading readResistance(std::string_view word) {
+    if (const std::optional<RNotation> notation = splitRNotation(word)) {
+        if (startsWithZero(notation->integer)) return startingWithZero();
+        std::string digits(notation->integer);
+        digits += notation->fraction;
+        return ohms(digits, -static_cast<int>(notation->fraction.size()));
+    }
     const std::size_t integerLength = digitRun(word, 0);
     const std::string_view integer = word.substr(0, integerLength);
     std::size_t at = integerLength;
@@ -135,15 +146,11 @@ ResistanceReading readResistance(std::string_view word) {
         (!integer.empty() || word[at] == 'R' || word[at] == 'r')) {
         const std::string_view fraction = word.substr(at + 1, digitRun(word, at + 1));
         const std::string_view rest = word.substr(at + 1 + fraction.size());
-        if (integer.size() > 1 && integer[0] == '0') {
-            return unreadable("starts with a zero, as sizes and part numbers do");
-        }
+        if (startsWithZero(integer)) return startingWithZero();
         return readLetterMark(integer, word[at], fraction, rest);
     }
     if (integer.empty()) return notAResistance();
-    if (integer.size() > 1 && integer[0] == '0') {
-        return unreadable("starts with a zero, as sizes and part numbers do");
-    }
+    if (startsWithZero(integer)) return startingWithZero();
 
     std::string_view fraction;
     if (markFollows && (word[at] == '.' || word[at] == ',')) {
@@ -158,6 +165,16 @@ ResistanceReading readResistance(std::string_view word) {
         fraction.size() == 3 && integer.size() <= 3 && integer[0] != '0';
     return readSuffix(word.substr(at), digits, -static_cast<int>(fraction.size()),
                       thousandsOrDecimal);
+}
+
+std::optional<RNotation> splitRNotation(std::string_view word) {
+    const std::size_t mark = digitRun(word, 0);
+    if (word.size() < 2 || mark == word.size() || (word[mark] != 'R' && word[mark] != 'r')) {
+        return std::nullopt;
+    }
+    const std::string_view fraction = word.substr(mark + 1);
+    if (digitRun(fraction, 0) != fraction.size()) return std::nullopt;
+    return RNotation{word.substr(0, mark), fraction};
 }
 
 }  // namespace barvohm

@@ -3,6 +3,7 @@
 // case, E alone after the digits), or the letter as decimal mark (4k7, 2M2, 0R15, R050, 1K91).
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace barvohm {
@@ -19,5 +20,14 @@ struct ResistanceReading {
 };
 
 ResistanceReading readResistance(std::string_view word);
+
+// The R notation alone: digits, R or r as the decimal mark, digits, one digit at least (4R7, R47,
+// 47R, 0R10). Both readers of it share this; what they make of it differs (field_value.h).
+struct RNotation {
+    std::string_view integer;
+    std::string_view fraction;
+};
+
+std::optional<RNotation> splitRNotation(std::string_view word);
 
 }  // namespace barvohm

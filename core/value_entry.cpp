@@ -1,11 +1,9 @@
 // A typed value: the keystroke filter, the OK action and the decomposition into bands.
-#include <cmath>
 
 #include "band_tables.h"
 #include "calculator.h"
 #include "entry_messages.h"
-#include "extended_arithmetic.h"
-#include "number_reading.h"
+#include "field_value.h"
 #include "utf8.h"
 #include "value_decomposition.h"
 
@@ -14,9 +12,6 @@ namespace {
 
 constexpr long double kLowerLimit = 0.1L;
 constexpr double kUpperLimit = 99'000'000;
-
-// The smallest magnitude that rounds to infinity in double precision: DBL_MAX plus half an ulp.
-const long double kDoubleOverflow = std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 970);
 
 }  // namespace
 
@@ -29,34 +24,13 @@ char32_t Calculator::Edit1KeyPress(char32_t typed) const {
 }
 
 void Calculator::BoutonOKClick(const std::string& fieldText) {
-    std::string text = fieldText.empty() ? "0" : fieldText;
     const std::string separator = utf8(view_.decimalSeparator());
-
-    const std::size_t kilo = text.find('K');
-    const std::size_t mega = text.find('M');
-    if (kilo != std::string::npos && mega != std::string::npos) {
+    const auto ohms = readFieldValue(fieldText.empty() ? "0" : fieldText, separator);
+    if (!ohms) {
         view_.showMessage(std::string(kInvalidEntry));
         return;
     }
-    long double factor = 1;
-    if (kilo != std::string::npos || mega != std::string::npos) {
-        const std::size_t letter = kilo != std::string::npos ? kilo : mega;
-        factor = kilo != std::string::npos ? 1'000 : 1'000'000;
-        // Without a separator the letter stands for it, as in 4K7; otherwise it ends the number.
-        if (text.find(separator) == std::string::npos) {
-            text.replace(letter, 1, separator);
-        } else {
-            text.resize(letter);
-        }
-    }
-
-    const auto number = readNumber(text, separator);
-    // A negative value can only be pasted; it has no bands.
-    if (!number || std::fabs(*number * factor) >= kDoubleOverflow || *number < 0) {
-        view_.showMessage(std::string(kInvalidEntry));
-        return;
-    }
-    AppliquerValeur(static_cast<double>(*number * factor));
+    AppliquerValeur(static_cast<double>(*ohms));
 }
 
 void Calculator::AppliquerValeur(double ohms) {

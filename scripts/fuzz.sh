@@ -2,9 +2,9 @@
 # Builds a fuzzer with AddressSanitizer and UndefinedBehaviorSanitizer and runs it for the given
 # number of seconds (default 600): "entry" (the default) feeds pasted field texts to the OK action
 # from the seeds in fuzz/corpus, "batch" feeds standard input to barvohm-cli's batch mode from
-# fuzz/batch_corpus. Inputs it finds go to build/fuzz/corpus-TARGET, and a crashing input to
-# build/fuzz/crash-*.
-# Usage: scripts/fuzz.sh [seconds] [entry|batch]
+# fuzz/batch_corpus, "smd" feeds texts to the SMD code reader from fuzz/smd_corpus. Inputs it
+# finds go to build/fuzz/corpus-TARGET, and a crashing input to build/fuzz/crash-*.
+# Usage: scripts/fuzz.sh [seconds] [entry|batch|smd]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fail_loudly.sh
@@ -16,8 +16,9 @@ target=${2:-entry}
 case "$target" in
     entry) seeds=fuzz/corpus ;;
     batch) seeds=fuzz/batch_corpus ;;
+    smd) seeds=fuzz/smd_corpus ;;
     *)
-        echo "unknown fuzzer $target: entry or batch" >&2
+        echo "unknown fuzzer $target: entry, batch or smd" >&2
         exit 2
         ;;
 esac

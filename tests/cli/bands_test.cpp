@@ -1,8 +1,12 @@
 // bands C1 C2 [C3] MULT [TOL]: colour words in every accepted form, and the refusals.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "cli/colour_words.h"
+#include "core/band_tables.h"
 #include "program_run.h"
 
 namespace barvohm::cli::testing {
@@ -47,12 +51,30 @@ INSTANTIATE_TEST_SUITE_P(
         BandsCase{{"žlutá", "fialov", "rudá", "zl"}, k47},
         BandsCase{{"ŽLUTÁ", "FIALOV", " RUDÁ", "Zl"}, k47},
         BandsCase{{"4", "7", "2", "1"}, k47Brown},
+        // Three colours are the 3-band code, ±20 % without a tolerance band, unless the band
+        // count says 4: then the 4-band code without its tolerance, which is 5 %.
         BandsCase{{"yellow", "violet", " hnědá"},
+                  "4 | 7 | x 10\t470\t20 %\tžlutá, fialov,  hnědá\tE6 470\tE12 "
+                  "470\tE24 470\tE48 464\tE96 475\n"},
+        BandsCase{{"yellow", "violet", " hnědá", "--bands", "4"},
                   "4 | 7 | x 10 | 5 %\t470\tžlutá, fialov,  hnědá, zl\tE6 470\tE12 "
                   "470\tE24 470\tE48 464\tE96 475\n"},
         BandsCase{{"grey", "gray", "black"},
-                  "8 | 8 | x 1 | 5 %\t88\tšedá, šedá, čern, zl\tE6 100\tE12 82\tE24 91\tE48 "
+                  "8 | 8 | x 1\t88\t20 %\tšedá, šedá, čern\tE6 100\tE12 82\tE24 91\tE48 "
                   "86,6\tE96 88,7\n"},
+        // Six colours: the 5-band code and the temperature coefficient.
+        BandsCase{{"brown", "black", "black", "red", "brown", "red"},
+                  "1 | 0 | 0 | x 100 | 1 % | 50 ppm/K\t10 K\t hnědá, čern, čern,  rudá,  hnědá,  "
+                  "rudá\tE6 10 K\tE12 10 K\tE24 10 K\tE48 10 K\tE96 10 K\n"},
+        BandsCase{{"4", "7", "5", "1", "gold", "black", "--bands", "6"},
+                  "4 | 7 | 5 | x 10 | 5 % | 250 ppm/K\t4,75 K\tžlutá, fialov, zele,  hnědá, zl, "
+                  "čern\tE6 4,7 K\tE12 4,7 K\tE24 4,7 K\tE48 4,64 K\tE96 4,75 K\n"},
+        BandsCase{{"4", "7", "5", "1", "gold", "grey"},
+                  "4 | 7 | 5 | x 10 | 5 % | 1 ppm/K\t4,75 K\tžlutá, fialov, zele,  hnědá, zl, "
+                  "šedá\tE6 4,7 K\tE12 4,7 K\tE24 4,7 K\tE48 4,64 K\tE96 4,75 K\n"},
+        BandsCase{{"4", "7", "5", "1", "gold", "green"},
+                  "4 | 7 | 5 | x 10 | 5 % | 20 ppm/K\t4,75 K\tžlutá, fialov, zele,  hnědá, zl, "
+                  "zele\tE6 4,7 K\tE12 4,7 K\tE24 4,7 K\tE48 4,64 K\tE96 4,75 K\n"},
         BandsCase{{"brown", "black", "black", "silver", "violet"},
                   "1 | 0 | 0 | x 0,01 | 0,1 %\t1\t hnědá, čern, čern, stříbr, fialov\tE6 1\tE12 "
                   "1\tE24 1\tE48 1\tE96 1\n"},
@@ -97,9 +119,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "yellow, green, blue, violet, grey, white\n"},
         BandsCase{{"red", "purple", "red"}, "\"purple\" is not a colour of the code\n"},
         BandsCase{{"red", "10", "red"}, "\"10\" is not a colour of the code\n"},
-        BandsCase{{"red", "red"}, "a resistor of 4 or 5 bands cannot have 2 colours\n"},
-        BandsCase{{"red", "red", "red", "red", "red", "red"},
-                  "a resistor of 4 or 5 bands cannot have 6 colours\n"},
+        BandsCase{{"red", "red"}, "a resistor of 3 to 6 bands cannot have 2 colours\n"},
+        BandsCase{{"red", "red", "red", "red", "red", "red", "red"},
+                  "a resistor of 3 to 6 bands cannot have 7 colours\n"},
+        BandsCase{{"red", "red", "red", "red", "red", "white"},
+                  "the temperature coefficient band cannot be white; it takes black, brown, red, "
+                  "orange, yellow, green, blue, violet, grey\n"},
+        BandsCase{{"red", "red", "red", "red", "red", "gold"},
+                  "the temperature coefficient band cannot be gold; it takes black, brown, red, "
+                  "orange, yellow, green, blue, violet, grey\n"},
+        BandsCase{{"red", "red", "red", "--bands", "6"},
+                  "a resistor of 6 bands cannot have 3 colours\n"},
+        BandsCase{{"red", "red", "red", "red", "red", "red", "--bands", "5"},
+                  "a resistor of 5 bands cannot have 6 colours\n"},
         BandsCase{{"red", "red", "red", "--bands", "5"},
                   "a resistor of 5 bands cannot have 3 colours\n"},
         BandsCase{{"red", "red", "red", "red", "red", "--bands", "4"},
@@ -120,7 +152,51 @@ TEST(BandsJson, TheInputIsTheColoursAsGiven) {
     const auto record =
         nlohmann::json::parse(runCli({"--json", "bands", "red", " hnědá", "2"}).out);
     EXPECT_EQ(record["input"], "red  hnědá 2");
-    EXPECT_EQ(record["colours"], nlohmann::json({"red", "brown", "red", "gold"}));
+    EXPECT_EQ(record["colours"], nlohmann::json({"red", "brown", "red"}));
+}
+
+TEST(BandsJson, ThreeBandsHaveNoToleranceBandAndTwentyPercent) {
+    const auto record = nlohmann::json::parse(runCli({"--json", "bands", "red", "red", "red"}).out);
+    EXPECT_EQ(record["positions"], nlohmann::json({2, 2, 4}));
+    EXPECT_EQ(record["tolerance"], "20 %");
+    EXPECT_FALSE(record.contains("temperature_coefficient"));
+}
+
+// Six bands are the window's five and the coefficient: on a spread of states whose digits,
+// multipliers, tolerances and coefficients all vary, the 6-band record is the 5-band record with
+// the sixth band and the coefficient added.
+TEST(BandsJson, SixBandsAreTheWindowsFiveAndTheCoefficient) {
+    const std::array<int, 9> ppm = {250, 100, 50, 15, 25, 20, 10, 5, 1};
+    std::string five, six;
+    std::vector<int> coefficients;
+    for (int d = 0; d < 1000; ++d) {
+        const int d1 = d / 100, d2 = d / 10 % 10, d3 = d % 10;
+        const std::string line = std::to_string(d1) + ' ' + std::to_string(d2) + ' ' +
+                                 std::to_string(d3) + ' ' +
+                                 std::string(englishName(NomMultipl[(d1 + d2) % 10])) + ' ' +
+                                 std::string(englishName(NomToler[d3 % 7]));
+        coefficients.push_back((d1 + d3 + d2) % 9);
+        five += line + '\n';
+        six += line + ' ' + std::to_string(coefficients.back()) + '\n';
+    }
+    const ProgramRun fiveRun = runCli({"--json", "bands", "-"}, five);
+    const ProgramRun sixRun = runCli({"--json", "bands", "-"}, six);
+    ASSERT_EQ(fiveRun.status, 0) << fiveRun.out;
+    ASSERT_EQ(sixRun.status, 0) << sixRun.out;
+    std::istringstream fiveLines(fiveRun.out), sixLines(sixRun.out);
+    std::string fiveLine, sixLine;
+    for (const int coefficient : coefficients) {
+        ASSERT_TRUE(std::getline(fiveLines, fiveLine) && std::getline(sixLines, sixLine));
+        auto expected = nlohmann::ordered_json::parse(fiveLine);
+        auto got = nlohmann::ordered_json::parse(sixLine);
+        EXPECT_EQ(got["temperature_coefficient"], ppm[static_cast<std::size_t>(coefficient)]);
+        EXPECT_EQ(got["positions"].back(), coefficient);
+        for (const char* key : {"positions", "colours", "colours_cs"}) got[key].erase(5);
+        got.erase("temperature_coefficient");
+        got.erase("input");
+        expected.erase("input");
+        EXPECT_EQ(got, expected) << sixLine;
+    }
 }
 
 }  // namespace

@@ -30,11 +30,14 @@ const Rows kKicadList = {
 };
 
 const std::string kKicadRecords =
-    "R1,R2\t10k\tok\t10 K\tin E3 E6 E12 E24 E48 E96 E192\tE24 10 K\tbrown black orange gold\n"
-    "R3\t4k7 1%\tok\t4,7 K\tin E3 E6 E12 E24 E192\tE24 4,7 K\tyellow violet red gold\n"
-    "R4\t4.75k\tok\t4,75 K\tin E96 E192\tE24 4,7 K\tyellow violet red gold\n"
+    "R1,R2\t10k\tok\t10 K\tin E3 E6 E12 E24 E48 E96 E192\tE24 10 K\tbrown black orange gold\tSMD "
+    "103 1002 01C\n"
+    "R3\t4k7 1%\tok\t4,7 K\tin E3 E6 E12 E24 E192\tE24 4,7 K\tyellow violet red gold\tSMD 472 4701 "
+    "-\n"
+    "R4\t4.75k\tok\t4,75 K\tin E96 E192\tE24 4,7 K\tyellow violet red gold\tSMD - 4751 66B\n"
     "R5\tNTC 10k\tunknown\t\"NTC\" marks a thermistor, not a fixed resistor\n"
-    "R6\t1M\tnot_fitted\t1 M\tin E3 E6 E12 E24 E48 E96 E192\tE24 1 M\tbrown black green gold\n"
+    "R6\t1M\tnot_fitted\t1 M\tin E3 E6 E12 E24 E48 E96 E192\tE24 1 M\tbrown black green gold\tSMD "
+    "105 1004 01E\n"
     "RV1\t10k\tunknown\t\"RV1\" designates no fixed resistor\n"
     "rows 6, read 3, not fitted 1, unknown 2, not standard in E24 1\n";
 
@@ -96,7 +99,9 @@ TEST(BomJson, GivesEveryKeyOfAReadRowAndTheSummary) {
                     "E192":true},
         "nearest":{"series":"E96","ohms":4750,"text":"4.75 K"},
         "positions":[4,7,5,3,2],"colours":["yellow","violet","green","brown","brown"],
-        "colours_cs":["žlutá","fialov","zele"," hnědá"," hnědá"]})"));
+        "colours_cs":["žlutá","fialov","zele"," hnědá"," hnědá"],
+        "smd_codes":{"three_digit":{"none":"a 3-digit code carries two significant digits; the value has 3"},
+                     "four_digit":{"code":"4751"},"eia96":{"code":"66B"}}})"));
     EXPECT_EQ(lines[3], json::parse(R"({"line":6,"designators":"R5","input":"NTC 10k",
         "status":"unknown","fitted":true,
         "reason":"\"NTC\" marks a thermistor, not a fixed resistor"})"));
@@ -106,6 +111,36 @@ TEST(BomJson, GivesEveryKeyOfAReadRowAndTheSummary) {
     EXPECT_EQ(lines[6], json::parse(R"({"summary":{"rows":6,"read":3,"not_fitted":1,
         "unknown":2,"not_standard":1,"series":"E96"}})"));
 }
+
+struct SmdColumnCase {
+    std::string field;
+    std::string codes;  // the row's last field; empty when it has none
+};
+
+void PrintTo(const SmdColumnCase& c, std::ostream* out) {
+    *out << c.field;
+}
+
+class SmdColumn : public ::testing::TestWithParam<SmdColumnCase> {};
+
+TEST_P(SmdColumn, GivesTheCodesOfTheValueReadNotOfItsNearestMember) {
+    const ProgramRun run = runCli({"bom", "-"}, "Value\n" + GetParam().field + "\n");
+    const std::string row = run.out.substr(0, run.out.find('\n'));
+    const std::size_t codes = row.find("\tSMD ");
+    EXPECT_EQ(codes == std::string::npos ? "" : row.substr(codes + 1), GetParam().codes) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SmdColumn,
+                         ::testing::Values(SmdColumnCase{"10k", "SMD 103 1002 01C"},
+                                           SmdColumnCase{"4.75k", "SMD - 4751 66B"},
+                                           SmdColumnCase{"60.2k", "SMD - 6022 -"},
+                                           SmdColumnCase{"0R15", "SMD R15 0R15 18Z"},
+                                           SmdColumnCase{"0", "SMD 000 0000 -"},
+                                           // Beyond the window's bands, the codes still carry it.
+                                           SmdColumnCase{"100M", "SMD 107 1006 -"},
+                                           SmdColumnCase{"1M DNP", "SMD 105 1004 01E"},
+                                           SmdColumnCase{"DNP", ""}, SmdColumnCase{"10kB", ""}),
+                         [](const auto& row) { return "row" + std::to_string(row.index); });
 
 struct BadFileCase {
     std::string name;
@@ -172,11 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             1,
             "R1\t10k\tok\t10 K\tin E3 E6 E12 E24 E48 E96 E192\tE24 10 K\tbrown black "
-            "orange gold\nR2\t" +
+            "orange gold\tSMD 103 1002 01C\nR2\t" +
                 kMegabyte.substr(0, 200) +
                 "...\tunknown\tthe value field is 1048576 bytes long, longer than any "
                 "value\nR3\t4k7\tok\t4,7 K\tin E3 E6 E12 E24 E192\tE24 4,7 K\tyellow violet "
-                "red gold\nrows 3, read 2, not fitted 0, unknown 1, not standard in E24 "
+                "red gold\tSMD 472 4701 -\nrows 3, read 2, not fitted 0, unknown 1, not standard "
+                "in E24 "
                 "0\n",
             ""},
         BadFileCase{"MegabyteLineOfAnotherPart",
@@ -184,23 +220,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--series", "E3"},
                     0,
                     "R1\t10k\tok\t10 K\tin E3 E6 E12 E24 E48 E96 E192\tE3 10 K\tbrown black "
-                    "orange gold\nrows 1, read 1, not fitted 0, unknown 0, not standard in E3 0\n",
+                    "orange gold\tSMD 103 1002 01C\nrows 1, read 1, not fitted 0, unknown 0, not "
+                    "standard in E3 0\n",
                     ""},
         BadFileCase{"MissingColumn",
                     "Value,Reference\n10k,R1\n4k7\n,\n1k,R3\n",
                     {"--series", "E12"},
                     1,
                     "R1\t10k\tok\t10 K\tin E3 E6 E12 E24 E48 E96 E192\tE12 10 K\tbrown black "
-                    "orange gold\n\t\tunknown\tthe row has 1 field; its 2nd field is missing\n"
+                    "orange gold\tSMD 103 1002 01C\n\t\tunknown\tthe row has 1 field; its 2nd "
+                    "field is missing\n"
                     "R3\t1k\tok\t1 K\tin E3 E6 E12 E24 E48 E96 E192\tE12 1 K\tbrown black red "
-                    "gold\nrows 3, read 2, not fitted 0, unknown 1, not standard in E12 0\n",
+                    "gold\tSMD 102 1001 01B\nrows 3, read 2, not fitted 0, unknown 1, not standard "
+                    "in E12 0\n",
                     ""},
         BadFileCase{"UnclosedQuote",
                     "Reference,Value\nR1,\"10k\nR2,4k7\n",
                     {},
                     1,
                     "\tR1,\"10k\tunknown\ta quote opens on this line and is never closed\n"
-                    "R2\t4k7\tok\t4,7 K\tin E3 E6 E12 E24 E192\tE24 4,7 K\tyellow violet red gold\n"
+                    "R2\t4k7\tok\t4,7 K\tin E3 E6 E12 E24 E192\tE24 4,7 K\tyellow violet red "
+                    "gold\tSMD 472 4701 -\n"
                     "rows 2, read 1, not fitted 0, unknown 1, not standard in E24 0\n",
                     ""}),
     [](const auto& row) { return row.param.name; });
@@ -212,10 +252,10 @@ TEST(GenericList, ReadsTheNamedColumnsAfterLinesBeforeTheHeader) {
                "Exported 2026-12-15\n\nPart;Qty;Resistance\nR7;3;60,2k\nR8;1;0R15 DNP\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
-              "R7\t60,2k\tok\t60,2 K\tin none\tE48 59 K\tgreen white black red red\n"
+              "R7\t60,2k\tok\t60,2 K\tin none\tE48 59 K\tgreen white black red red\tSMD - 6022 -\n"
               // 0,147 on 5 bands: the lowest multiplier, x 0,01, leaves two digits.
               "R8\t0R15 DNP\tnot_fitted\t0,15\tin E6 E12 E24 E96 E192\tE48 0,147\t"
-              "black brown yellow silver red\n"
+              "black brown yellow silver red\tSMD R15 0R15 18Z\n"
               "rows 2, read 1, not fitted 1, unknown 0, not standard in E48 1\n");
 }
 
@@ -224,7 +264,7 @@ TEST(GenericList, WithoutADesignatorColumnKeepsEveryRow) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
               "\t100n\tunknown\t\"100n\" is neither a value nor a known annotation\n"
-              "\t220R\tok\t220\tin E3 E6 E12 E24\tE24 220\tred red brown gold\n"
+              "\t220R\tok\t220\tin E3 E6 E12 E24\tE24 220\tred red brown gold\tSMD 221 2200 -\n"
               "rows 2, read 1, not fitted 0, unknown 1, not standard in E24 0\n");
 }
 
@@ -237,9 +277,10 @@ TEST(BomFile, ReadsAFileByItsName) {
     const ProgramRun run = runCli({"--separator", ",", "bom", path});
     std::remove(path.c_str());
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out,
-              "R1\t2M2\tok\t2,2 M\tin E3 E6 E12 E24\tE24 2,2 M\tred red green gold\n"
-              "rows 1, read 1, not fitted 0, unknown 0, not standard in E24 0\n");
+    EXPECT_EQ(
+        run.out,
+        "R1\t2M2\tok\t2,2 M\tin E3 E6 E12 E24\tE24 2,2 M\tred red green gold\tSMD 225 2204 -\n"
+        "rows 1, read 1, not fitted 0, unknown 0, not standard in E24 0\n");
 }
 
 TEST(BomFile, ThatCannotBeReadIsAnInputError) {

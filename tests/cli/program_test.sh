@@ -89,6 +89,11 @@ timeout 20 "$program" bom /dev/zero 2>"$work/err"
     "$program" --json nearest 919 --series E3 --series E192
     "$program" --json nearest 0
     printf '4,7K\n0,09\n100M\nK\n' | "$program" --json value -
+    "$program" --json bands red red red
+    "$program" --json bands brown black black red brown grey
+    printf '472\n0R10\n68B\n97A\n' | "$program" --json smd -
+    printf '4,75K\n0\n1000M\n' | "$program" --json --separator , value - --smd
+    printf '777\n0\n' | "$program" --json combine - --series E6
     "$program" --json part 4k7
     "$program" --json part "NTC 10k"
     "$program" --json part 1M-DNP
@@ -108,8 +113,8 @@ with open(sys.argv[2], encoding="utf-8") as lines:  # not UTF-8: the decoding fa
             print(f"record {number}: {error.message}")
             sys.exit(1)
         count += 1
-if count != 28:
-    print(f"{count} records, not 28")
+if count != 39:
+    print(f"{count} records, not 39")
     sys.exit(1)
 PYTHON
 

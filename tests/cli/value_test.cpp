@@ -61,6 +61,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
                   ""},
         ValueCase{{"value", "4 7"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
+        // The R notation: R as the decimal mark, with digits only around it.
+        ValueCase{{"value", "4R7"},
+                  0,
+                  "4 | 7 | x 0,1 | 5 %\t4,7\tžlutá, fialov, zl, zl\tE6 4,7\tE12 4,7\tE24 4,7\tE48 "
+                  "4,64\tE96 4,75\n",
+                  ""},
+        ValueCase{{"value", "R47", "--bands", "5"},
+                  0,
+                  "0 | 4 | 7 | x 0,01 | 5 %\t0,47\tčern, žlutá, fialov, stříbr, zl\tE6 0,47\tE12 "
+                  "0,47\tE24 0,47\tE48 0,464\tE96 0,475\n",
+                  ""},
+        // A leading zero, which parts lists take for a part number, is the window's to read.
+        ValueCase{{"value", "01R5"},
+                  0,
+                  "1 | 5 | x 0,1 | 5 %\t1,5\t hnědá, zele, zl, zl\tE6 1,5\tE12 1,5\tE24 1,5\tE48 "
+                  "1,47\tE96 1,5\n",
+                  ""},
+        ValueCase{{"value", "1K2"},
+                  0,
+                  "1 | 2 | x 100 | 5 %\t1,2 K\t hnědá,  rudá,  rudá, zl\tE6 1 K\tE12 1,2 K\tE24 "
+                  "1,2 K\tE48 1,21 K\tE96 1,21 K\n",
+                  ""},
+        ValueCase{{"value", "4R7K"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
+        ValueCase{{"value", "4R7R"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
+        ValueCase{{"value", "R"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
         ValueCase{{"value", "12300"},
                   0,
                   "1 | 2 | x 1 k | 5 %\t12 K\t hnědá,  rudá, oranžo, zl\tE6 10 K\tE12 12 K\tE24 12 "

@@ -1,0 +1,110 @@
+// combine TARGET: the options that choose the series, the count and the circuits, and the records.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "program_run.h"
+
+namespace barvohm::cli::testing {
+namespace {
+
+using nlohmann::json;
+
+TEST(CombineText, PrintsTheTargetTheSeriesAndTheBestCombinations) {
+    const ProgramRun run = runCli({"--separator", ",", "combine", "1K"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "1 K\tE24\t1 K = 1 K (0 %)\t180 + 820 = 1 K (0 %)\t1,1 K || 11 K = 1 K (0 %)\t1,5 K "
+              "|| 3 K = 1 K (0 %)\t2 K || 2 K = 1 K (0 %)\n");
+}
+
+TEST(CombineText, WritesMixedCircuitsAndSignedErrors) {
+    const ProgramRun run = runCli({"--separator", ",", "combine", "777", "--series", "e6"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "777\tE6\t680 + (100 || 3,3 K) = 777,059 (+0,00757 %)\t100 + (680 || 150 K) = "
+              "776,931 (-0,00885 %)\t(100 + 680) || 220 K = 777,244 (+0,0314 %)\t10 + (1 K || "
+              "3,3 K) = 777,442 (+0,0569 %)\t(15 + 1 K) || 3,3 K = 776,246 (-0,0971 %)\n");
+}
+
+struct OptionCase {
+    std::vector<std::string> options;
+    std::vector<std::string> circuits;  // allowed
+    std::size_t mostResistors;
+    std::string series;
+};
+
+void PrintTo(const OptionCase& c, std::ostream* out) {
+    *out << rowName(c.options);
+}
+
+class CombineOptions : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(CombineOptions, LimitTheCombinations) {
+    std::vector<std::string> arguments = {"--json", "combine", "12345"};
+    arguments.insert(arguments.end(), GetParam().options.begin(), GetParam().options.end());
+    const ProgramRun run = runCli(arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json record = json::parse(run.out);
+    EXPECT_EQ(record["series"], GetParam().series);
+    EXPECT_EQ(record["value"], json({{"ohms", 12345}, {"text", "12.345 K"}}));
+    ASSERT_EQ(record["combinations"].size(), 5u);
+    double previous = 0;
+    for (const json& combination : record["combinations"]) {
+        const auto& allowed = GetParam().circuits;
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), combination["circuit"]), allowed.end())
+            << combination.dump();
+        EXPECT_LE(combination["resistors"].size(), GetParam().mostResistors);
+        const double error = std::fabs(combination["relative_error"].get<double>());
+        EXPECT_GE(error, previous);
+        previous = error;
+        const double ohms = combination["value"]["ohms"];
+        EXPECT_NEAR(combination["relative_error"].get<double>(), (ohms - 12345) / 12345, 1e-15);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CombineOptions,
+    ::testing::Values(
+        OptionCase{
+            {}, {"single", "series", "parallel", "series_parallel", "parallel_series"}, 3, "E24"},
+        OptionCase{{"--series-only"}, {"single", "series"}, 3, "E24"},
+        OptionCase{{"--parallel-only", "--series", "E96"}, {"single", "parallel"}, 3, "E96"},
+        OptionCase{{"--max", "2", "--series", "E192"}, {"single", "series", "parallel"}, 2, "E192"},
+        OptionCase{{"--max", "1", "--series", "E3"}, {"single"}, 1, "E3"}),
+    [](const auto& row) {
+        return row.param.options.empty() ? "defaults" : rowName(row.param.options);
+    });
+
+TEST(CombineRefusals, HaveTheirCodesAndTheRunGoesOn) {
+    const ProgramRun run = runCli({"--json", "combine", "-"}, "0\nabc\n\n4K7\n");
+    EXPECT_EQ(run.status, 1);
+    std::istringstream lines(run.out);
+    std::vector<json> records;
+    for (std::string line; std::getline(lines, line);) records.push_back(json::parse(line));
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0]["error"]["code"], "not_positive");
+    EXPECT_EQ(records[1]["error"]["code"], "invalid");
+    EXPECT_EQ(records[2]["error"]["code"], "empty");
+    EXPECT_EQ(records[3]["combinations"][0]["circuit"], "single");
+    EXPECT_EQ(records[3]["combinations"][0]["relative_error"], 0);
+}
+
+class CombineUsage : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(CombineUsage, ExitsWithStatus2) {
+    EXPECT_EQ(runCli(GetParam()).status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, CombineUsage,
+    ::testing::Values(std::vector<std::string>{"combine"},
+                      std::vector<std::string>{"combine", "1K", "--max", "4"},
+                      std::vector<std::string>{"combine", "1K", "--max", "0"},
+                      std::vector<std::string>{"combine", "1K", "--series", "E5"},
+                      std::vector<std::string>{"combine", "1K", "--series-only",
+                                               "--parallel-only"}),
+    [](const auto& row) { return rowName(row.param); });
+
+}  // namespace
+}  // namespace barvohm::cli::testing
