@@ -71,6 +71,30 @@ std::string contents(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+struct Medians {
+    double seconds;
+    double cpuSeconds;
+};
+
+// Five runs of a batch.
+Medians medianOfFive(const std::vector<std::string>& command, const char* input) {
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < 5; ++i) {
+        const Timing timing = run(command, input, "/dev/null");
+        wall.push_back(timing.seconds);
+        cpu.push_back(timing.cpuSeconds);
+    }
+    return {median(wall), median(cpu)};
+}
+
+// A file of the given lines, repeated in turn up to the count.
+template <std::size_t N>
+void writeLines(const std::string& path, const std::array<const char*, N>& lines,
+                std::size_t count) {
+    std::ofstream file(path);
+    for (std::size_t i = 0; i < count; ++i) file << lines[i % N] << '\n';
+}
+
 [[noreturn]] void wrong(const std::string& what) {
     std::fprintf(stderr, "not timed: %s\n", what.c_str());
     std::exit(1);
@@ -122,10 +146,7 @@ int main(int argc, char** argv) {
         "4,7K", "12300", "0,47", "2M2",   "1K5", "99M",    "100M", "0,0005", "abc", "4.7k",
         "",     "1E3",   "K",    "12K34", "0",   "9999,6", "330",  "1,2,3",  "68K", "10"};
     constexpr int kLines = 1'000'000;
-    {
-        std::ofstream file(lines);
-        for (std::size_t i = 0; i < kLines; ++i) file << mixed[i % mixed.size()] << '\n';
-    }
+    writeLines(lines, mixed, kLines);
     const std::vector<std::string> batch = {program, "--json", "--separator", ",", "value", "-"};
     const Timing checked = run(batch, lines.c_str(), output.c_str());
     const std::string records = contents(output);
@@ -134,16 +155,11 @@ int main(int argc, char** argv) {
         wrong("the batch gave status " + std::to_string(checked.status) + " and " +
               std::to_string(std::count(records.begin(), records.end(), '\n')) + " records");
     }
-    std::vector<double> wall, cpu;
-    for (int i = 0; i < 5; ++i) {
-        const Timing timing = run(batch, lines.c_str(), "/dev/null");
-        wall.push_back(timing.seconds);
-        cpu.push_back(timing.cpuSeconds);
-    }
+    const Medians batchTiming = medianOfFive(batch, lines.c_str());
     std::printf(
         "Batch of %d mixed lines with --json on one core, median of 5: %.2f s, of which "
         "%.2f s on the processor (target <= 3 s)\n",
-        kLines, median(wall), median(cpu));
+        kLines, batchTiming.seconds, batchTiming.cpuSeconds);
 
     // combine, one target a process, E96 and three resistors: targets across the decades.
     const std::array<const char*, 11> targets = {"0,123", "1,234", "12,34", "123,4", "777", "4K92",
@@ -177,10 +193,7 @@ int main(int argc, char** argv) {
     const std::array<const char*, 20> codes = {"472", "4R7",  "R47", "4702", "0R10", "01A",  "68B",
                                                "96F", "4R7R", "97A", "47",   "1001", "R001", "000",
                                                "105", "9996", "47r", "02c",  "4K7",  "103"};
-    {
-        std::ofstream file(lines);
-        for (std::size_t i = 0; i < kLines; ++i) file << codes[i % codes.size()] << '\n';
-    }
+    writeLines(lines, codes, kLines);
     const std::vector<std::string> smdBatch = {program, "--json", "--separator", ",", "smd", "-"};
     const Timing smdChecked = run(smdBatch, lines.c_str(), output.c_str());
     const std::string smdRecords = contents(output);
@@ -190,16 +203,11 @@ int main(int argc, char** argv) {
                         "\"text\":\"4,99 K\"}}") == std::string::npos) {
         wrong("the SMD batch gave status " + std::to_string(smdChecked.status));
     }
-    std::vector<double> smdWall, smdCpu;
-    for (int i = 0; i < 5; ++i) {
-        const Timing timing = run(smdBatch, lines.c_str(), "/dev/null");
-        smdWall.push_back(timing.seconds);
-        smdCpu.push_back(timing.cpuSeconds);
-    }
+    const Medians smdTiming = medianOfFive(smdBatch, lines.c_str());
     std::printf(
         "Batch of %d SMD codes with --json on one core, median of 5: %.2f s, of which %.2f s on "
         "the processor (target <= 2 s)\n",
-        kLines, median(smdWall), median(smdCpu));
+        kLines, smdTiming.seconds, smdTiming.cpuSeconds);
     std::remove(lines.c_str());
 
     // A KiCad parts list of 100 000 resistor rows, values as engineers write them, some not
@@ -231,16 +239,11 @@ int main(int argc, char** argv) {
         wrong("the parts list gave status " + std::to_string(listChecked.status) + " and " +
               std::to_string(std::count(bomRecords.begin(), bomRecords.end(), '\n')) + " lines");
     }
-    std::vector<double> listWall, listCpu;
-    for (int i = 0; i < 5; ++i) {
-        const Timing timing = run(bom, "/dev/null", "/dev/null");
-        listWall.push_back(timing.seconds);
-        listCpu.push_back(timing.cpuSeconds);
-    }
+    const Medians listTiming = medianOfFive(bom, "/dev/null");
     std::printf(
         "Parts list of %d rows with bom --json on one core, median of 5: %.2f s, of which "
         "%.2f s on the processor (target <= 1 s)\n",
-        kRows, median(listWall), median(listCpu));
+        kRows, listTiming.seconds, listTiming.cpuSeconds);
     std::remove(list.c_str());
     std::remove(output.c_str());
     rmdir(work);
