@@ -58,8 +58,7 @@ class EveryBandState : public ::testing::Test {
         for (const BandState& state : states_) input += colourLine(state) + '\n';
         const ProgramRun run = runCli({"--json", "--separator", ",", "bands", "-"}, input);
         ASSERT_EQ(run.status, 0) << run.err;
-        std::istringstream out(run.out);
-        for (std::string line; std::getline(out, line);) records_.push_back(json::parse(line));
+        records_ = jsonRecords(run.out);
     }
 
     // The core's captions for the state, through the core tests' window double.

@@ -89,9 +89,7 @@ TEST(BomJson, GivesEveryKeyOfAReadRowAndTheSummary) {
     const ProgramRun run = runCli({"--json", "--separator", ".", "bom", "--series", "e96", "-"},
                                   csvOf(kKicadList, {"", ',', true, "\n", false}));
     ASSERT_EQ(run.status, 1);
-    std::vector<json> lines;
-    std::istringstream out(run.out);
-    for (std::string line; std::getline(out, line);) lines.push_back(json::parse(line));
+    const std::vector<json> lines = jsonRecords(run.out);
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[2], json::parse(R"({"line":5,"designators":"R4","input":"4.75k",
         "status":"ok","fitted":true,"ohms":4750,

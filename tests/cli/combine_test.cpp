@@ -79,9 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CombineRefusals, HaveTheirCodesAndTheRunGoesOn) {
     const ProgramRun run = runCli({"--json", "combine", "-"}, "0\nabc\n\n4K7\n");
     EXPECT_EQ(run.status, 1);
-    std::istringstream lines(run.out);
-    std::vector<json> records;
-    for (std::string line; std::getline(lines, line);) records.push_back(json::parse(line));
+    const std::vector<json> records = jsonRecords(run.out);
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0]["error"]["code"], "not_positive");
     EXPECT_EQ(records[1]["error"]["code"], "invalid");

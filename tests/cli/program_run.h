@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/program.h"
 
 namespace barvohm::cli::testing {
@@ -24,6 +26,16 @@ inline ProgramRun runCli(const std::vector<std::string>& arguments, const std::s
     std::ostringstream err;
     const int status = runProgram(static_cast<int>(argv.size()), argv.data(), in, out, err);
     return {status, out.str(), err.str()};
+}
+
+// The records of JSON Lines output, one a line.
+inline std::vector<nlohmann::json> jsonRecords(const std::string& out) {
+    std::istringstream lines(out);
+    std::vector<nlohmann::json> records;
+    for (std::string line; std::getline(lines, line);) {
+        records.push_back(nlohmann::json::parse(line));
+    }
+    return records;
 }
 
 // A test name from the arguments: their letters and digits, each other run of bytes one "_".

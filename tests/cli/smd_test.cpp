@@ -104,9 +104,7 @@ TEST(SmdJson, AValueGivesEachKindsCodeOrWhyNone) {
 TEST(SmdJson, ABatchGivesEveryLineItsOwnRecord) {
     const ProgramRun run = runCli({"--json", "smd", "-"}, "472\n47\n01A\n4702\n473\n");
     EXPECT_EQ(run.status, 1);
-    std::istringstream lines(run.out);
-    std::vector<json> records;
-    for (std::string line; std::getline(lines, line);) records.push_back(json::parse(line));
+    const std::vector<json> records = jsonRecords(run.out);
     ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(records[0]["value"]["ohms"], 4700);
     EXPECT_EQ(records[1]["error"]["code"], "invalid_code");
