@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "core/ascii_text.h"
 #include "core/band_tables.h"
 
 namespace barvohm::cli {
@@ -52,8 +53,7 @@ std::string smallLetters(std::string_view word) {
             small += capital->second;
             i += capital->first.size();
         } else {
-            const char c = word[i++];
-            small += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            small += lowerAscii(word[i++]);
         }
     }
     return small;

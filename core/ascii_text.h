@@ -1,5 +1,5 @@
-// ASCII character tests and case-blind comparisons for the parts-list readers: the words they
-// look for are ASCII, and other bytes never match them.
+// ASCII character tests and case-blind comparisons for the readers of numbers, codes and parts
+// lists: what they look for is ASCII, and other bytes never match it.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +13,10 @@ constexpr bool isDigit(char c) {
 
 constexpr char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+constexpr char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // `lower` is written in small letters.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ascii_text.h"
 #include "extended_arithmetic.h"
 
 namespace barvohm {
@@ -11,10 +12,6 @@ namespace {
 
 constexpr int kLargestSingleStepPower = 31;
 constexpr int kExponentDigitLimit = 500;
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Scales by 10^power, in single steps of at most 10^31.
 std::optional<long double> scaleByPowerOfTen(long double number, long long power) {

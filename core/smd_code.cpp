@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "ascii_text.h"
 #include "standard_series.h"
 
 namespace barvohm {
@@ -33,14 +34,6 @@ constexpr std::array<Eia96Letter, 12> kEia96Letters = {{{'Z', -3},
                                                         {'H', 1}}};
 constexpr int kLowestEia96Exponent = -3;
 constexpr int kHighestEia96Exponent = 5;
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-char capital(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 std::string quoted(std::string_view text) {
     std::string out = "\"";
@@ -159,7 +152,7 @@ SmdCode eia96Code(DecimalOhms value) {
 
 std::variant<SmdReading, std::string> readSmdCode(std::string_view text) {
     std::string code(text);
-    std::transform(code.begin(), code.end(), code.begin(), capital);
+    std::transform(code.begin(), code.end(), code.begin(), upperAscii);
     if (code == "0") return SmdReading{SmdKind::ThreeDigit, {}};
     if (code.size() != 3 && code.size() != 4) {
         return quoted(text) + " is no code: a code has 3 or 4 characters, not " +
