@@ -5,6 +5,7 @@
 #include <QProxyStyle>
 
 class QStyleOptionGroupBox;
+class QStyleOptionTab;
 
 namespace barvohm {
 
@@ -21,6 +22,8 @@ class FormStyle : public QProxyStyle {
     void drawGroupBox(const QStyleOptionGroupBox& box, QPainter& painter,
                       const QWidget* widget) const;
     int frameInset(const QStyleOptionGroupBox& box, const QWidget* widget) const;
+    // The colour the style paints the tab in, behind its caption.
+    QColor tabColour(const QStyleOptionTab& tab, const QWidget* widget) const;
 };
 
 }  // namespace barvohm

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -13,6 +14,7 @@
 
 #include "form_test.h"
 #include "version.h"
+#include "window/application.h"
 #include "window/radio_group.h"
 
 namespace barvohm {
@@ -53,6 +55,8 @@ class CalculatorPageTest : public FormTest {
     void standardValueClick();
     void invalidEntry_data();
     void invalidEntry();
+    void fieldMenuInCzech_data();
+    void fieldMenuInCzech();
 };
 
 void CalculatorPageTest::verifyArrangement(int bands) const {
@@ -410,7 +414,32 @@ void CalculatorPageTest::invalidEntry() {
     QCOMPARE(text("LabelCouleurs"), u"žlutá, fialov,  rudá, zl"_s);
 }
 
+void CalculatorPageTest::fieldMenuInCzech_data() {
+    QTest::addColumn<QString>("czech");
+    QTest::newRow("Undo") << u"&Zpět"_s;
+    QTest::newRow("Cut") << u"&Vyjmout"_s;
+    QTest::newRow("Copy") << u"&Kopírovat"_s;
+    QTest::newRow("Paste") << u"&Vložit"_s;
+}
+
+// Qt's own texts, as the field's context menu shows them, are Czech as the window's are.
+void CalculatorPageTest::fieldMenuInCzech() {
+    QFETCH(QString, czech);
+    const std::unique_ptr<QMenu> menu(control<QLineEdit>("Edit1")->createStandardContextMenu());
+    QStringList shown;
+    for (const QAction* action : menu->actions()) shown << action->text().section(u'\t', 0, 0);
+    QVERIFY2(shown.contains(czech), qPrintable(shown.join(u" | ")));
+}
+
 }  // namespace barvohm
 
-QTEST_MAIN(barvohm::CalculatorPageTest)
+// The program's own application object, which loads Qt's translation; as QTEST_MAIN does
+// otherwise.
+int main(int argc, char** argv) {
+    barvohm::BarvohmApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    barvohm::CalculatorPageTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "calculator_page_test.moc"
