@@ -1,28 +1,28 @@
 #include "backdrop.h"
 
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
 #include <vector>
 
+#include "legible_colour.h"
+
 namespace barvohm {
 
-QColor commonestColour(const QImage& image) {
-    QHash<QRgb, int> counts;
-    QRgb commonest = 0;
-    int most = 0;
+QColor lightestColour(const QImage& image) {
+    QColor lightest = Qt::black;
+    double lightestContrast = 1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            const int count = ++counts[pixel];
-            if (count > most) {
-                most = count;
-                commonest = pixel;
+            const QColor colour(image.pixel(x, y));
+            const double contrast = contrastRatio(colour, Qt::black);
+            if (contrast > lightestContrast) {
+                lightestContrast = contrast;
+                lightest = colour;
             }
         }
     }
-    return QColor::fromRgba(commonest);
+    return lightest;
 }
 
 QColor backdropOf(const QWidget& widget) {
@@ -44,7 +44,7 @@ QColor backdropOf(const QWidget& widget) {
         (*ancestor)->render(&painter, QPoint(), QRegion(where), background);
     }
     painter.end();
-    return commonestColour(place);
+    return lightestColour(place);
 }
 
 }  // namespace barvohm

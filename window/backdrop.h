@@ -1,6 +1,6 @@
-// What shows behind a widget that paints no background of its own: the colour that its ancestors
+// What shows behind a widget that paints no background of its own: the colours that its ancestors
 // paint where it stands. A style may paint a page or a frame in another colour than the palette's
-// window colour, as Fusion paints a tab page from the button colour.
+// window colour, as Fusion paints a tab page from the button colour, and in gradients.
 #pragma once
 
 #include <QColor>
@@ -10,10 +10,11 @@ class QWidget;
 
 namespace barvohm {
 
-// The colour most of the image's pixels have.
-QColor commonestColour(const QImage& image);
+// The lightest of the image's colours: on a dark background, where light text reads least.
+QColor lightestColour(const QImage& image);
 
-// Each ancestor drawn without its children, from the window down, over the widget's place.
+// The lightest colour that the widget's ancestors paint over its place, each drawn without its
+// children, from the window down.
 QColor backdropOf(const QWidget& widget);
 
 }  // namespace barvohm

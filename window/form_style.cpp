@@ -108,7 +108,10 @@ QColor FormStyle::tabColour(const QStyleOptionTab& tab, const QWidget* widget) c
     shape.rect = scratch.rect();
     QProxyStyle::drawControl(CE_TabBarTabShape, &shape, &painter, widget);
     painter.end();
-    return commonestColour(scratch);
+    // Where the caption runs, clear of the shape's edges and their highlights.
+    const QRect caption(scratch.width() / 4, scratch.height() / 4, scratch.width() / 2,
+                        scratch.height() / 2);
+    return lightestColour(scratch.copy(caption));
 }
 
 // Some styles draw a group box's frame below the rectangle's top, leaving room for a title above

@@ -22,7 +22,11 @@ unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCAL
 [ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
 
 if [ "$DESKTOP_NEEDS_DISPLAY" = no ]; then
-    export QT_QPA_PLATFORM=offscreen
+    # A screen that holds the window at either scale: on a smaller one the pointer could not reach
+    # its top.
+    echo '{"screens": [{"name": "large", "x": 0, "y": 0, "width": 1600, "height": 1200}]}' \
+        >"$config/screen.json"
+    export QT_QPA_PLATFORM=offscreen:configfile=$config/screen.json
 else
     skip_unless_installed Xvfb openbox xprop
     # The window and its lists fit at either scale.
