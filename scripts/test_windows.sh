@@ -16,7 +16,7 @@ if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || [ ! -x "$WINE" ]; the
     exit 0
 fi
 if ! windows_qt_built; then
-    configure_windows build/windows-core -DBARVOHM_CORE_ONLY=ON
+    configure_windows build/windows-core -DBARVOHM_WINDOW=OFF
     nice -n 10 cmake --build build/windows-core -j2
     ctest --test-dir build/windows-core --output-on-failure --timeout 300
     echo "Skipped the Windows program's tests: no cross-built Qt in $WINDOWS_QT_PREFIX; $building"
