@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 source scripts/fail_loudly.sh
 source scripts/windows_cache.sh
 source scripts/windows_build.sh
-building="scripts/windows.sh builds it (hours the first time, on two cores)"
+building="scripts/windows.sh builds it (52 minutes of processor time the first time)"
 
 if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || [ ! -x "$WINE" ]; then
     echo "Skipped the Windows tests: MinGW-w64 and Wine are not installed;" \
