@@ -35,6 +35,15 @@ host_says ready
 start_program "$program"
 
 program_windows() { xdotool search --onlyvisible --classname '^barvohm$'; }
+# Each of the program's windows, shown or not, with its name and map state, and whether the program
+# still runs: what a failure to show the menu leaves to go on.
+program_state() {
+    local window
+    for window in $(xdotool search --classname '^barvohm$'); do
+        xwininfo -id "$window" | sed -n 's/^xwininfo: Window id: //p; s/^ *Map State: //p' | paste -sd ' '
+    done
+    kill -0 "$PROGRAM_PID" 2>/dev/null && echo "the program runs" || echo "the program has ended"
+}
 hide_into_the_host() {
     xdotool mousemove --window "$WINDOW_ID" 228 316 click 1  # "< Skryj >"
     wait_for '! window_shown' || fail "the window is still shown after \"< Skryj >\""
@@ -56,7 +65,7 @@ echo context >&"${HOST[1]}"
 host_says "done"
 # The menu is the program's one visible window.
 wait_for '[ -n "$(program_windows)" ]' ||
-    fail "no menu after a right click on the icon"
+    fail "no menu after a right click on the icon; the program's windows: $(program_state | paste -sd ,)"
 window_shown >/dev/null && fail "the right click showed the window"
 xdotool key Up Return  # "Konec  ", the last item
 wait_for '! kill -0 "$PROGRAM_PID"' || fail "\"Konec  \" did not end the program"
