@@ -41,10 +41,20 @@ struct CombinationRequest {
 // 100 M, the window's range.
 std::vector<double> seriesMembers(std::span<const int> table);
 
+// The values that the request's circuits reach, whatever its target: from the smallest member
+// with the most resistors in parallel to the largest with the most in series.
+struct CombinationReach {
+    double lowest;
+    double highest;
+};
+CombinationReach combinationReach(const CombinationRequest& request);
+
 // The `count` best combinations, nearest first; at equal errors fewer resistors, then the order of
 // Circuit, then smaller resistors first. Exhaustive over the members: with one resistor left
 // free, the value is monotonic in it, so only its neighbours around the ideal value can be among
-// the best, and the pairs that cannot come near the target any more are skipped.
+// the best, and the pairs that cannot come near the target any more are skipped. Throws
+// std::invalid_argument for a target that is no finite number above 0, or for a count of resistors
+// out of 1 to 3.
 std::vector<Combination> bestCombinations(const CombinationRequest& request);
 
 }  // namespace barvohm
