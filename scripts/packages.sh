@@ -29,11 +29,12 @@ VIRTUAL_DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 # CPack to find the programs, and lintian.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # What the tests need beyond the build: the package's install test also needs the icon theme
-# and its cache, and man; the notification icon's test a session bus of its own.
+# and its cache, and man; the notification icon's test a session bus of its own; the shell
+# completion test bash-completion, zsh and fish.
 TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer "${ICON_PACKAGES[@]}"
     binutils-mingw-w64-i686 desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
     hicolor-icon-theme gtk-update-icon-cache man-db python3-jsonschema groff-base locales
-    dbus-daemon dbus-session-bus-common)
+    dbus-daemon dbus-session-bus-common bash-completion zsh fish)
 # What scripts/bench.sh needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev xvfb valgrind)
 # What scripts/fuzz.sh needs beyond the build: clang with its libFuzzer and sanitizer runtimes.
