@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ascii_text.h"
+#include "core/utf8.h"
 
 namespace barvohm::cli {
 namespace {
@@ -19,13 +20,6 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-std::string shortened(std::string_view text) {
-    if (text.size() <= kLongestField) return std::string(text);
-    std::size_t cut = kLongestField;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(text.substr(0, cut)) + "...";
 }
 
 std::optional<std::size_t> columnNamed(const CsvRecord& header, std::string_view name) {
@@ -145,16 +139,17 @@ void PartsListReader::fill(PartsRow& row) const {
     row.fault.clear();
     row.markedNotFitted = false;
     if (record_.unclosedQuote) {
-        row.value = shortened(fields[0]);
+        row.value = shortened(fields[0], kLongestField);
         row.fault = "a quote opens on this line and is never closed";
         return;
     }
     if (columns_.designators && *columns_.designators < fields.size()) {
-        row.designators = shortened(trimmed(fields[*columns_.designators]));
+        row.designators = shortened(trimmed(fields[*columns_.designators]), kLongestField);
         // RV, RT, RN: variable resistors, thermistors, networks.
         const char second = row.designators.size() > 1 ? lowerAscii(row.designators[1]) : '1';
         if (second >= 'a' && second <= 'z') {
-            row.value = shortened(fields.size() > columns_.value ? fields[columns_.value] : "");
+            row.value = shortened(fields.size() > columns_.value ? fields[columns_.value] : "",
+                                  kLongestField);
             row.fault = "\"" + row.designators + "\" designates no fixed resistor";
             return;
         }
@@ -167,7 +162,7 @@ void PartsListReader::fill(PartsRow& row) const {
         return;
     }
     const std::string_view value = fields[columns_.value];
-    row.value = shortened(value);
+    row.value = shortened(value, kLongestField);
     if (value.size() > kLongestField) {
         row.fault = "the value field is " + std::to_string(value.size()) +
                     " bytes long, longer than any value";

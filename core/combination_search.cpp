@@ -5,6 +5,7 @@
 #include <limits>
 #include <tuple>
 
+#include "expects.h"
 #include "extended_arithmetic.h"
 
 namespace barvohm {
@@ -221,6 +222,7 @@ std::string_view circuitName(Circuit circuit) {
 }
 
 std::vector<double> seriesMembers(std::span<const int> table) {
+    expects(!table.empty() && table.back() == 1000, "a series table closed by 1000");
     std::vector<double> members;
     for (int decade = kLowestDecade; decade <= kHighestDecade; ++decade) {
         const long double power = powerOfTen(decade < 0 ? -decade : decade);
@@ -232,6 +234,9 @@ std::vector<double> seriesMembers(std::span<const int> table) {
 }
 
 std::vector<Combination> bestCombinations(const CombinationRequest& request) {
+    expects(request.target > 0 && std::isfinite(request.target), "a target above 0 ohms");
+    expects(request.maxResistors >= 1 && request.maxResistors <= 3, "1 to 3 resistors");
+    expects(request.count >= 1, "at least one combination asked for");
     Search search(request);
     search.singles();
     if (request.maxResistors >= 2) {

@@ -1,8 +1,11 @@
 #include "utf8.h"
 
+#include "expects.h"
+
 namespace barvohm {
 
 std::string utf8(char32_t character) {
+    expects(character <= 0x10FFFF, "a Unicode code point");
     std::string text;
     if (character < 0x80) {
         text += static_cast<char>(character);
@@ -20,6 +23,16 @@ std::string utf8(char32_t character) {
         text += static_cast<char>(0x80 | (character & 0x3F));
     }
     return text;
+}
+
+std::string shortened(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    const auto continues = [&](std::size_t at) {
+        return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+    };
+    std::size_t cut = limit;
+    while (cut > 0 && continues(cut)) --cut;
+    return std::string(text.substr(0, cut)) + "...";
 }
 
 }  // namespace barvohm

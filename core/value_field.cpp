@@ -7,6 +7,7 @@
 #include "field_annotations.h"
 #include "field_words.h"
 #include "resistance_notation.h"
+#include "utf8.h"
 
 namespace barvohm {
 namespace {
@@ -16,17 +17,7 @@ using Kind = ResistanceReading::Kind;
 // A reason quotes a word; a field of a megabyte is quoted by its start.
 std::string quoted(std::string_view word) {
     constexpr std::size_t kLongest = 40;
-    std::string text = "\"";
-    if (word.size() <= kLongest) {
-        text += word;
-    } else {
-        std::size_t cut = kLongest;
-        // Not inside a UTF-8 sequence.
-        while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
-        text += word.substr(0, cut);
-        text += "...";
-    }
-    return text + '"';
+    return '"' + shortened(word, kLongest) + '"';
 }
 
 // A number alone, which a unit in the next word may complete: "180 kΩ", "1 %", "1/4 W".

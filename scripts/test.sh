@@ -14,10 +14,11 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBARVOHM_WE
 cmake --build build/test -j2
 ctest --test-dir build/test --output-on-failure --timeout 300 -j2
 
-# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer: a memory fault or
+# The same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and the standard
+# library's checked subscripts and spans (_GLIBCXX_ASSERTIONS): a memory fault or
 # undefined behaviour anywhere aborts its test and fails the run. Unoptimised with line tables
 # only, which the sanitizers' reports need and which builds in less than half the time.
-sanitizers='-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer'
+sanitizers='-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS'
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
     -DCMAKE_CXX_FLAGS="$sanitizers" -DBARVOHM_WERROR=ON
 cmake --build build/asan -j2
