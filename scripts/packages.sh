@@ -25,9 +25,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-de
 ICON_PACKAGES=(librsvg2-bin icoutils)
 # What running the program on a virtual display of its own needs (smoke test, screenshot).
 VIRTUAL_DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
-# What scripts/package.sh needs beyond the build: dpkg-shlibdeps and dpkg-buildflags, file for
-# CPack to find the programs, and lintian.
-PACKAGE_PACKAGES=(dpkg-dev file lintian)
+# What scripts/package.sh needs before the build dependencies, which it takes from debian/control:
+# dpkg-buildpackage and debhelper, lintian, and hardening-check from devscripts.
+PACKAGE_PACKAGES=(dpkg-dev debhelper lintian devscripts)
 # What the tests need beyond the build: the package's install test also needs the icon theme
 # and its cache, and man; the notification icon's test a session bus of its own.
 TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer "${ICON_PACKAGES[@]}"

@@ -26,9 +26,11 @@ UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/asan --output-on-failure
 # The Windows program, cross-built and run under Wine where the cross-built Qt is at hand.
 scripts/test_windows.sh
 
-# The Debian package as scripts/package.sh makes it for a user, lintian clean, then installed with
-# apt-get, run, validated and purged by its install test, which needs root.
-scripts/package.sh
+# The Debian packages as scripts/package.sh makes them for a user, lintian clean and hardened, made
+# again under another umask and time zone to the same bytes, then installed with apt-get, run,
+# validated and purged by the install test, which needs root.
+(umask 022 && export TZ=UTC && scripts/package.sh)
+tests/packaging/reproducible_test.sh build/package
 if [ "$(id -u)" -eq 0 ]; then
     tests/packaging/install_test.sh build/package/barvohm_*.deb
 else
