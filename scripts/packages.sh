@@ -1,6 +1,8 @@
 # Installs the Debian packages given as arguments when any is missing: as root with apt-get,
 # otherwise it prints the line to run and fails. With BARVOHM_NO_INSTALL set (the tests set it),
 # it never installs: it prints the line and fails.
+# The package lists below are for the scripts that source this file.
+# shellcheck disable=SC2034
 ensure_packages() {
     local missing=()
     local package
@@ -29,11 +31,12 @@ VIRTUAL_DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
 # CPack to find the programs, and lintian.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # What the tests need beyond the build: the package's install test also needs the icon theme
-# and its cache, and man; the notification icon's test a session bus of its own.
+# and its cache, and man; the notification icon's test a session bus of its own; shellcheck the
+# scripts.
 TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer "${ICON_PACKAGES[@]}"
     binutils-mingw-w64-i686 desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
     hicolor-icon-theme gtk-update-icon-cache man-db python3-jsonschema groff-base locales
-    dbus-daemon dbus-session-bus-common)
+    dbus-daemon dbus-session-bus-common shellcheck)
 # What scripts/bench.sh needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev xvfb valgrind)
 # What scripts/fuzz.sh needs beyond the build: clang with its libFuzzer and sanitizer runtimes.
