@@ -8,6 +8,9 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 # The tests install nothing: a test that finds a package missing fails or skips.
 export BARVOHM_NO_INSTALL=1
 
+# Every shell script, its settings in .shellcheckrc.
+find . -path ./build -prune -o -name '*.sh' -print0 | xargs -0 shellcheck .ci/run
+
 export QT_QPA_PLATFORM=offscreen
 # Both builds treat warnings as errors, so a new warning fails the run.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBARVOHM_WERROR=ON

@@ -83,7 +83,8 @@ cp "$deb" "$work/"
 chmod 644 "$work/$(basename "$deb")"
 added_packages=()
 purged=1
-# Whatever happened, the package and what apt added for it go again.
+# Whatever happened, the package and what apt added for it go again. Called by the trap.
+# shellcheck disable=SC2317
 clean_up() {
     stop_virtual_display
     if [ "$purged" = 0 ]; then

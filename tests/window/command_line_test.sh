@@ -43,7 +43,7 @@ long=$(awk 'length > 80' <<<"$OUT")
 
 # Both known: the first is answered.
 run --version --help
-[ "$CODE" = 0 ] && [ "$OUT" = "Barvohm $version" ] || fail "--version --help printed \"$OUT\""
+[[ $CODE = 0 && $OUT = "Barvohm $version" ]] || fail "--version --help printed \"$OUT\""
 
 # Qt's own options are refused too: the program has no use for them.
 refused() {
