@@ -15,7 +15,7 @@ namespace barvohm::cli {
 // dash for a kind that carries none). Tabs and line breaks of the input show as blanks.
 void writePartsText(const Record& record, std::ostream& out);
 
-// One JSON object, in the schema that the README documents.
+// One JSON object, in the schema that docs/command-line.md documents.
 void writePartsJson(const Record& record, std::ostream& out);
 
 }  // namespace barvohm::cli
