@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
+#include <utility>
 #include <vector>
 
 #include "core/combination_search.h"
@@ -69,6 +71,11 @@ struct BruteForceCase {
     bool parallel;
     std::vector<double> targets;
 };
+
+// A failure names the series and what the search may use, not the case's bytes.
+void PrintTo(const BruteForceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BruteForce : public ::testing::TestWithParam<BruteForceCase> {};
 
@@ -140,6 +147,57 @@ INSTANTIATE_TEST_SUITE_P(Values, StandardTarget,
                                            StandardCase{"E6_lowest", SerieE6, 0.1},
                                            StandardCase{"E3_highest", SerieE3, 47e6},
                                            StandardCase{"E192_920", SerieE192, 920}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The combinations a target's best hold, in order.
+struct RankingCase {
+    const char* name;
+    std::span<const int> table;
+    double target;
+    std::vector<std::pair<Circuit, std::vector<double>>> best;
+};
+
+void PrintTo(const RankingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Ranking : public ::testing::TestWithParam<RankingCase> {};
+
+TEST_P(Ranking, BreaksTiesByCountThenCircuitThenSmallerResistors) {
+    const RankingCase& c = GetParam();
+    const auto found = bestCombinations({c.target, c.table, 3, true, true, c.best.size()});
+    ASSERT_EQ(found.size(), c.best.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(circuitName(found[i].circuit), circuitName(c.best[i].first));
+        ASSERT_EQ(found[i].count, c.best[i].second.size());
+        for (std::size_t r = 0; r < found[i].count; ++r) {
+            EXPECT_DOUBLE_EQ(found[i].resistors[r], c.best[i].second[r]);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ExactTies, Ranking,
+                         ::testing::Values(
+                             // All five meet 1 K exactly: one resistor first, then the series pair
+                             // before the parallel ones (and before the series triple 30 + 150 +
+                             // 820), which come by their resistors.
+                             RankingCase{"E24_1K",
+                                         SerieE24,
+                                         1000,
+                                         {{Circuit::Single, {1000}},
+                                          {Circuit::Series, {180, 820}},
+                                          {Circuit::Parallel, {1100, 11000}},
+                                          {Circuit::Parallel, {1500, 3000}},
+                                          {Circuit::Parallel, {2000, 2000}}}},
+                             // 0,1 + 2,2 || 22 and 1 + 2,2 || 2,2 meet 2,1 but for the rounding of
+                             // their sums: both stay among the best, the smaller resistors first.
+                             RankingCase{"E6_2_1",
+                                         SerieE6,
+                                         2.1,
+                                         {{Circuit::Series, {0.1, 1, 1}},
+                                          {Circuit::SeriesParallel, {0.1, 2.2, 22}},
+                                          {Circuit::SeriesParallel, {1, 2.2, 2.2}}}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Combinations, ComeNearestFirstAndFewerResistorsFirstAtEqualErrors) {
