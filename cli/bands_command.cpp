@@ -73,9 +73,9 @@ void BandsCommand::evaluate(std::string_view input, Record& record) {
         return;
     }
     const auto& bands = std::get<BandWords>(read);
-    calculation_->chooseBands({windowBandCount(bands.bandCount), bands.digit1, bands.digit2,
-                               bands.digit3, bands.multiplier,
-                               bands.tolerance.value_or(calculation_->startTolerance())});
+    calculation_->chooseBands(windowBandCount(bands.bandCount),
+                              {bands.digit1, bands.digit2, bands.digit3, bands.multiplier},
+                              bands.tolerance.value_or(calculation_->startTolerance()));
     calculation_->readBands(record);
     calculation_->readValue(record);
     calculation_->readCaptions(record);

@@ -3,9 +3,11 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bands_command.h"
@@ -38,9 +40,7 @@ std::optional<std::string> unknownCommand(const CLI::App& program) {
     return message;
 }
 
-}  // namespace
-
-int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+int runCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out,
                std::ostream& err) {
     CLI::App program(
         "Resistor colour codes: the bands of a value, the value of bands, and the nearest "
@@ -97,6 +97,29 @@ int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream
         return runInputs(*command, format, in, out, err);
     }
     return kUsageError;  // require_subcommand leaves no other way
+}
+
+// One line on standard error, however many lines the fault's text has.
+void reportFault(std::string_view what, std::ostream& err) {
+    err << "barvohm-cli: internal error: ";
+    for (const char c : what) err << (c == '\n' || c == '\r' ? ' ' : c);
+    err << '\n';
+}
+
+}  // namespace
+
+int runProgram(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+               std::ostream& err) {
+    // The last line of defence: a fault that no command foresaw, memory running out or a stream
+    // that throws, ends the run with one line and its own status rather than in std::terminate.
+    try {
+        return runCommand(argc, argv, in, out, err);
+    } catch (const std::exception& fault) {
+        reportFault(fault.what(), err);
+    } catch (...) {
+        reportFault("an exception of unknown type", err);
+    }
+    return kInternalError;
 }
 
 }  // namespace barvohm::cli

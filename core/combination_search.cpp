@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <tuple>
 
+#include "expects.h"
 #include "extended_arithmetic.h"
 
 namespace barvohm {
@@ -230,6 +230,7 @@ std::string_view circuitName(Circuit circuit) {
 }
 
 std::vector<double> seriesMembers(std::span<const int> table) {
+    expects(!table.empty() && table.back() == 1000, "a series table closed by 1000");
     std::vector<double> members;
     for (int decade = kLowestDecade; decade <= kHighestDecade; ++decade) {
         const long double power = powerOfTen(decade < 0 ? -decade : decade);
@@ -248,10 +249,9 @@ CombinationReach combinationReach(const CombinationRequest& request) {
 }
 
 std::vector<Combination> bestCombinations(const CombinationRequest& request) {
-    if (!(request.target > 0) || !std::isfinite(request.target) || request.maxResistors < 1 ||
-        request.maxResistors > 3) {
-        throw std::invalid_argument("bestCombinations: a target above 0 and 1 to 3 resistors");
-    }
+    expects(request.target > 0 && std::isfinite(request.target), "a target above 0 ohms");
+    expects(request.maxResistors >= 1 && request.maxResistors <= 3, "1 to 3 resistors");
+    expects(request.count >= 1, "at least one combination asked for");
     Search search(request);
     search.singles();
     if (request.maxResistors >= 2) {

@@ -1,8 +1,11 @@
 #include "utf8.h"
 
+#include "expects.h"
+
 namespace barvohm {
 
 std::string utf8(char32_t character) {
+    expects(character <= 0x10FFFF, "a Unicode code point");
     std::string text;
     if (character < 0x80) {
         text += static_cast<char>(character);

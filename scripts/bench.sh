@@ -45,7 +45,7 @@ echo
 echo "Instructions from process start to first paint (callgrind)"
 printf '%-12s %14s %14s %8s\n' platform "floor window" TForm1 ratio
 for platform in offscreen xcb; do
-    wrapper=(env QT_QPA_PLATFORM=$platform)
+    wrapper=(env "QT_QPA_PLATFORM=$platform")
     [ "$platform" = xcb ] && wrapper=(xvfb-run -a -s '-screen 0 1024x768x24' "${wrapper[@]}")
     floor=$(instructions "$build/bench/startup_bench" floor 0)
     form=$(instructions "$build/bench/startup_bench" form 0)

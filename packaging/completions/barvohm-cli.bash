@@ -1,4 +1,9 @@
 # bash completion of barvohm-cli: its commands, their options, the series and the colour names.
+# Offers those of the words that start with the word being completed.
+_barvohm_cli_offer() {
+    mapfile -t COMPREPLY < <(compgen -W "$1" -- "$cur")
+}
+
 _barvohm_cli() {
     local cur prev words cword
     _init_completion || return
@@ -10,19 +15,19 @@ _barvohm_cli() {
 
     case $prev in
         --separator)
-            COMPREPLY=($(compgen -W ", ." -- "$cur"))
+            _barvohm_cli_offer ", ."
             return
             ;;
         --series)
-            COMPREPLY=($(compgen -W "$series" -- "$cur"))
+            _barvohm_cli_offer "$series"
             return
             ;;
         --tolerance)
-            COMPREPLY=($(compgen -W "10% 5% 1% 2% 0.5% 0.25% 0.1% silver gold brown red green blue violet" -- "$cur"))
+            _barvohm_cli_offer "10% 5% 1% 2% 0.5% 0.25% 0.1% silver gold brown red green blue violet"
             return
             ;;
         --max)
-            COMPREPLY=($(compgen -W "1 2 3" -- "$cur"))
+            _barvohm_cli_offer "1 2 3"
             return
             ;;
         --value-column | --designator-column)
@@ -44,31 +49,31 @@ _barvohm_cli() {
 
     case $command in
         "")
-            COMPREPLY=($(compgen -W "$commands $global" -- "$cur"))
+            _barvohm_cli_offer "$commands $global"
             ;;
         value)
-            [[ $prev == --bands ]] && COMPREPLY=($(compgen -W "4 5" -- "$cur")) && return
-            COMPREPLY=($(compgen -W "--bands --tolerance --smd --help" -- "$cur"))
+            [[ $prev == --bands ]] && _barvohm_cli_offer "4 5" && return
+            _barvohm_cli_offer "--bands --tolerance --smd --help"
             ;;
         bands)
-            [[ $prev == --bands ]] && COMPREPLY=($(compgen -W "3 4 5 6" -- "$cur")) && return
-            COMPREPLY=($(compgen -W "$colours --bands --help" -- "$cur"))
+            [[ $prev == --bands ]] && _barvohm_cli_offer "3 4 5 6" && return
+            _barvohm_cli_offer "$colours --bands --help"
             ;;
         nearest)
-            COMPREPLY=($(compgen -W "--series --help" -- "$cur"))
+            _barvohm_cli_offer "--series --help"
             ;;
         combine)
-            COMPREPLY=($(compgen -W "--series --max --series-only --parallel-only --help" -- "$cur"))
+            _barvohm_cli_offer "--series --max --series-only --parallel-only --help"
             ;;
         bom)
             if [[ $cur == -* ]]; then
-                COMPREPLY=($(compgen -W "--value-column --designator-column --series --help" -- "$cur"))
+                _barvohm_cli_offer "--value-column --designator-column --series --help"
             else
                 _filedir
             fi
             ;;
         smd | part)
-            COMPREPLY=($(compgen -W "--help" -- "$cur"))
+            _barvohm_cli_offer "--help"
             ;;
     esac
 }

@@ -30,14 +30,14 @@ bash_complete() {
 }
 
 offered=$(bash_complete "" | grep -v '^-' | sort)
-[ "$offered" = "$listed" ] || fail "bash offers the commands $(echo $offered), --help lists $(echo $listed)"
+[ "$offered" = "$listed" ] || fail "bash offers the commands ${offered//$'\n'/ }, --help lists ${listed//$'\n'/ }"
 for series in $(bash_complete nearest 1 --series ""); do
     "$program" nearest 1 --series "$series" >/dev/null 2>&1 || fail "bash offers the series $series"
 done
 [ "$(bash_complete combine 1K --series E1)" = "$(printf 'E12\nE192')" ] ||
     fail "bash completes E1 to $(bash_complete combine 1K --series E1)"
 colours=$(bash_complete bands red "" | grep -v '^-')
-[ "$(echo "$colours" | wc -l)" -ge 12 ] || fail "bash offers the colours $(echo $colours)"
+[ "$(echo "$colours" | wc -l)" -ge 12 ] || fail "bash offers the colours ${colours//$'\n'/ }"
 for colour in $colours; do
     refusal=$("$program" bands red red "$colour" gold 2>&1 >/dev/null)
     [[ $refusal == *"is not a colour"* ]] && fail "bash offers the colour $colour"
@@ -47,7 +47,7 @@ bash_complete value 4K7 --b | grep -qx -- --bands || fail "bash does not complet
 if command -v fish >/dev/null; then
     offered=$(fish --no-config -c "source $completions/barvohm-cli.fish; complete -C 'barvohm-cli '" |
         cut -f1 | grep -v '^-' | sort)
-    [ "$offered" = "$listed" ] || fail "fish offers the commands $(echo $offered)"
+    [ "$offered" = "$listed" ] || fail "fish offers the commands ${offered//$'\n'/ }"
     fish --no-config -c "source $completions/barvohm-cli.fish; complete -C 'barvohm-cli nearest 1 --series '" |
         cut -f1 | grep -qx E192 || fail "fish does not offer E192"
     fish --no-config -c "source $completions/barvohm-cli.fish; complete -C 'barvohm-cli bands red '" |
