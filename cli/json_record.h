@@ -1,5 +1,5 @@
-// Records as JSON Lines, in the schema that the README documents. Bytes of the input that are not
-// UTF-8 appear as U+FFFD.
+// Records as JSON Lines, in the schema that docs/command-line.md documents. Bytes of the input
+// that are not UTF-8 appear as U+FFFD.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised and prints the figures of the README's Performance section: the
+# Builds the benchmarks optimised and prints the figures of docs/performance.md: the
 # calculator's costs per call and per sweep, in time and in instructions, then the window's
 # start-up against the floor window (the same kinds of controls without the program's logic),
 # offscreen and under Xvfb, in time, peak memory and instructions to the first paint, and last

@@ -27,16 +27,20 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-de
 ICON_PACKAGES=(librsvg2-bin icoutils)
 # What running the program on a virtual display of its own needs (smoke test, screenshot).
 VIRTUAL_DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
-# What scripts/package.sh needs beyond the build: dpkg-shlibdeps and dpkg-buildflags, file for
-# CPack to find the programs, and lintian.
-PACKAGE_PACKAGES=(dpkg-dev file lintian)
+# What scripts/package.sh needs before the build dependencies, which it takes from debian/control:
+# dpkg-buildpackage and debhelper, lintian, and hardening-check from devscripts.
+PACKAGE_PACKAGES=(dpkg-dev debhelper lintian devscripts)
+# The desktops the window's tests run under, beside the virtual display: the GTK 3 platform
+# theme, the Adwaita styles, and Qt's own Czech texts, which the program loads.
+DESKTOP_PACKAGES=(qt6-gtk-platformtheme adwaita-qt6 qt6-translations-l10n)
 # What the tests need beyond the build: the package's install test also needs the icon theme
 # and its cache, and man; the notification icon's test a session bus of its own; shellcheck the
-# scripts.
+# scripts; the shell completion test bash-completion, zsh and fish.
 TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer "${ICON_PACKAGES[@]}"
     binutils-mingw-w64-i686 desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
     hicolor-icon-theme gtk-update-icon-cache man-db python3-jsonschema groff-base locales
-    dbus-daemon dbus-session-bus-common shellcheck)
+    dbus-daemon dbus-session-bus-common shellcheck "${DESKTOP_PACKAGES[@]}" bash-completion zsh
+    fish)
 # What scripts/bench.sh needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev xvfb valgrind)
 # What scripts/fuzz.sh needs beyond the build: clang with its libFuzzer and sanitizer runtimes.

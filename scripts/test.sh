@@ -27,10 +27,11 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBARVOHM_WE
 cmake --build build/test -j2
 ctest --test-dir build/test --output-on-failure --timeout 300 -j2
 
-# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer: a memory fault or
+# The same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and the standard
+# library's checked subscripts and spans (_GLIBCXX_ASSERTIONS): a memory fault or
 # undefined behaviour anywhere aborts its test and fails the run. Unoptimised with line tables
 # only, which the sanitizers' reports need and which builds in less than half the time.
-sanitizers='-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer'
+sanitizers='-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS'
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
     -DCMAKE_CXX_FLAGS="$sanitizers" -DBARVOHM_WERROR=ON
 cmake --build build/asan -j2
@@ -45,9 +46,11 @@ cmake --build build/fuzz -j2
 # cross-built Qt is at hand.
 scripts/test_windows.sh
 
-# The Debian package as scripts/package.sh makes it for a user, lintian clean, then installed with
-# apt-get, run, validated and purged by its install test, which needs root.
-scripts/package.sh
+# The Debian packages as scripts/package.sh makes them for a user, lintian clean and hardened, made
+# again under another umask and time zone to the same bytes, then installed with apt-get, run,
+# validated and purged by the install test, which needs root.
+(umask 022 && export TZ=UTC && scripts/package.sh)
+tests/packaging/reproducible_test.sh build/package
 if [ "$(id -u)" -eq 0 ]; then
     tests/packaging/install_test.sh build/package/barvohm_*.deb
 else

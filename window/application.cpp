@@ -8,7 +8,7 @@ BarvohmApplication::BarvohmApplication(int& argc, char** argv) : QApplication(ar
     // Not the display name: Qt would append it to every window caption.
     setApplicationName(kApplicationTitle);
     // Ties the windows to the installed desktop entry and its icon.
-    setDesktopFileName(QStringLiteral("barvohm"));
+    setDesktopFileName(QStringLiteral("org.barvohm.Barvohm"));
 }
 
 }  // namespace barvohm

@@ -189,7 +189,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     // A key that no control took reaches the window: Enter presses the push button that has the
-    // focus, as on the original platform, or else the default button.
+    // focus, so that a keyboard user presses the button they moved to, or else the default button.
     if (isPlainEnter(*event)) {
         if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
             focused->click();

@@ -145,7 +145,7 @@ for entry in $(printf '%s\n' "${package_paths[@]}" | grep '^/usr/share/applicati
     fi
 done
 for metainfo in $(printf '%s\n' "${package_paths[@]}" | grep '^/usr/share/metainfo/.*\.xml$'); do
-    if appstreamcli validate --no-net --strict "$metainfo" >"$work/appstream.log" 2>&1; then
+    if "$here/../resources/appstream_check.sh" "$metainfo" >"$work/appstream.log" 2>&1; then
         pass "appstreamcli validate $metainfo"
     else
         fail "appstreamcli validate $metainfo:"
