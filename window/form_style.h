@@ -1,5 +1,6 @@
-// The window's look over the desktop's style: a group box's title sits on its frame's top line, as
-// on the original platform, and the tab under the pointer is drawn hot.
+// The window's look over the desktop's style: a group box's title sits on its frame's top line,
+// where the fixed positions of the controls inside the box leave room for it, and the tab under
+// the pointer is drawn hot, so that the pointer shows which page a click opens.
 #pragma once
 
 #include <QProxyStyle>

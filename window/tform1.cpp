@@ -194,7 +194,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm1::pressEnterButton() {
-    // Enter presses the push button that has the focus, or else the default button.
+    // Enter presses the push button that has the focus, so that a keyboard user presses the button
+    // they moved to, or else the default button.
     auto* button = qobject_cast<QPushButton*>(focusWidget());
     if (button == nullptr && BoutonOK->isDefault()) button = BoutonOK;
     if (button == nullptr) return false;

@@ -17,22 +17,33 @@ fail() {
 }
 
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+export DBUS_SESSION_BUS_ADDRESS
 BUS_PID=$(sed -n 2p <<<"$bus")
 trap 'kill "${PROGRAM_PID:-}" "${HOST_PID:-}" "$BUS_PID" 2>/dev/null || true; stop_virtual_display' EXIT
 start_virtual_display
 
 coproc HOST { exec "$host"; }
-# The host's next line, within ten seconds.
+# The host's next line, within ten seconds, matched against the pattern $1.
 host_says() {
     local line
     read -r -t 10 line <&"${HOST[0]}" || fail "the host said nothing, waiting for: $1"
+    # shellcheck disable=SC2053
     [[ "$line" == $1 ]] || fail "the host said \"$line\", not \"$1\""
 }
 host_says ready
 start_program "$program"
 
 program_windows() { xdotool search --onlyvisible --classname '^barvohm$'; }
+# Each of the program's windows, shown or not, with its name and map state, and whether the program
+# still runs: what a failure to show the menu leaves to go on.
+program_state() {
+    local window
+    for window in $(xdotool search --classname '^barvohm$'); do
+        xwininfo -id "$window" | sed -n 's/^xwininfo: Window id: //p; s/^ *Map State: //p' | paste -sd ' '
+    done
+    kill -0 "$PROGRAM_PID" 2>/dev/null && echo "the program runs" || echo "the program has ended"
+}
 hide_into_the_host() {
     xdotool mousemove --window "$WINDOW_ID" 228 316 click 1  # "< Skryj >"
     wait_for '! window_shown' || fail "the window is still shown after \"< Skryj >\""
@@ -41,7 +52,7 @@ hide_into_the_host() {
 
 hide_into_the_host
 echo activate >&"${HOST[1]}"
-host_says done
+host_says "done"
 wait_for window_shown || fail "a click on the icon did not bring the window back"
 xprop -id "$WINDOW_ID" WM_STATE | grep -q 'window state: Normal' ||
     fail "the window came back $(xprop -id "$WINDOW_ID" WM_STATE | grep 'window state')"
@@ -51,10 +62,10 @@ wait_until_home || fail "the window did not come back to its place"
 
 hide_into_the_host
 echo context >&"${HOST[1]}"
-host_says done
+host_says "done"
 # The menu is the program's one visible window.
 wait_for '[ -n "$(program_windows)" ]' ||
-    fail "no menu after a right click on the icon"
+    fail "no menu after a right click on the icon; the program's windows: $(program_state | paste -sd ,)"
 window_shown >/dev/null && fail "the right click showed the window"
 xdotool key Up Return  # "Konec  ", the last item
 wait_for '! kill -0 "$PROGRAM_PID"' || fail "\"Konec  \" did not end the program"
