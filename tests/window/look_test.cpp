@@ -422,9 +422,13 @@ void LookTest::hotTabStaysLegible() {
     const QRect caption(tab.left() + 4, tab.center().y() - textHeight / 2, tab.width() - 8,
                         textHeight);
     if (darkened) QTRY_VERIFY(isDark(inkOf(shownInWindow(tabs, caption)).background));
-    const QColor coldText = inkOf(shownInWindow(tabs, caption)).text;
     QTest::mouseMove(tabs, tab.center());
-    QTRY_VERIFY(inkOf(shownInWindow(tabs, caption)).text != coldText);
+    if (roomyStyle()) {
+        QEXPECT_FAIL("", "Adwaita draws tab captions in colours of its own, not in the link colour",
+                     Continue);
+    }
+    // The caption turns from the grey or black of text to the link's colour.
+    QTRY_VERIFY(inkOf(shownInWindow(tabs, caption)).text.hslSaturation() > 100);
     const Ink ink = inkOf(shownInWindow(tabs, caption));
     const double contrast = contrastRatio(ink.text, ink.background);
     QVERIFY2(contrast >= kWcagTextContrast,
