@@ -20,7 +20,7 @@ ensure_packages() {
 
 # Everything the build needs.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core
-    libcli11-dev nlohmann-json3-dev)
+    libcli11-dev nlohmann-json3-dev libopencv-dev)
 # What scripts/make-icons.sh needs to draw the icon images.
 ICON_PACKAGES=(librsvg2-bin icoutils)
 # What running the program on a virtual display of its own needs (smoke test, screenshot).
@@ -34,6 +34,8 @@ TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer "${ICON_PACK
     binutils-mingw-w64-i686 desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
     hicolor-icon-theme gtk-update-icon-cache man-db python3-jsonschema groff-base locales
     dbus-daemon dbus-session-bus-common)
+# What the photo reader's scripts (scripts/photo_*.sh) need beyond the build.
+PHOTO_PACKAGES=(python3-numpy python3-opencv)
 # What scripts/bench.sh needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev xvfb valgrind)
 # What scripts/fuzz.sh needs beyond the build: clang with its libFuzzer and sanitizer runtimes.

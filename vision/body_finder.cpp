@@ -97,6 +97,33 @@ cv::RotatedRect alongAxis(cv::RotatedRect rect) {
     return rect;
 }
 
+// The body against a background: the foreground opened twice, first to find the body among
+// specks and hairs, then by most of the body's thickness, so that no stub of lead stays on it.
+std::optional<cv::RotatedRect> apartFromBackground(const cv::Mat& foreground) {
+    const int side = std::min(foreground.cols, foreground.rows);
+    const auto fits = [&](const std::vector<cv::Point>& contour, const cv::RotatedRect& rect) {
+        const double a = aspect(rect);
+        return !touchesBorder(cv::boundingRect(contour), foreground.size()) && a >= kLeastAspect &&
+               a <= kMostAspect;
+    };
+    // Leads thicker than the first opening still tie the body to the picture's edge: wider
+    // openings cut them, until one leaves a body.
+    cv::Mat opened;
+    std::optional<cv::RotatedRect> first;
+    for (int thin = std::max(3, side / 60); !first && thin <= side / 8; thin *= 2) {
+        cv::morphologyEx(foreground, opened, cv::MORPH_OPEN,
+                         cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(thin, thin)));
+        first = largestComponent(opened, fits);
+    }
+    if (!first) return std::nullopt;
+    const auto thickness = static_cast<int>(std::min(first->size.width, first->size.height));
+    const int stub = std::max(3, thickness * 2 / 3);
+    cv::morphologyEx(foreground, opened, cv::MORPH_OPEN,
+                     cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(stub, stub)));
+    const auto second = largestComponent(opened, fits);
+    return alongAxis(second && second->boundingRect().contains(first->center) ? *second : *first);
+}
+
 }  // namespace
 
 std::optional<cv::RotatedRect> findBody(const cv::Mat& lab) {
@@ -106,30 +133,19 @@ std::optional<cv::RotatedRect> findBody(const cv::Mat& lab) {
     const double chroma = std::hypot(dominant.colour[1], dominant.colour[2]);
 
     if (chroma < kBodyChroma || dominant.share < kBodyShare) {
-        cv::Mat foreground = difference > kForegroundDifference;
-        // Leads and hairs are thinner than the opening; the body keeps its shape.
-        const int thin = std::max(3, side / 60);
-        cv::morphologyEx(foreground, foreground, cv::MORPH_OPEN,
-                         cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(thin, thin)));
-        const auto body = largestComponent(
-            foreground, [&](const std::vector<cv::Point>& contour, const cv::RotatedRect& rect) {
-                const double a = aspect(rect);
-                return !touchesBorder(cv::boundingRect(contour), lab.size()) && a >= kLeastAspect &&
-                       a <= kMostAspect;
-            });
-        if (body) return alongAxis(*body);
+        if (auto body = apartFromBackground(difference > kForegroundDifference)) return body;
     }
-    // A tight crop: the body is the dominant colour, its bands closed over.
+    // A tight crop: the body is the dominant colour, all of it, around its bands.
     cv::Mat own = difference <= kForegroundDifference;
-    const int bridge = std::max(3, side / 8);
-    cv::morphologyEx(own, own, cv::MORPH_CLOSE,
-                     cv::getStructuringElement(cv::MORPH_RECT, cv::Size(bridge, bridge)));
-    const auto body = largestComponent(own, [](const std::vector<cv::Point>&,
-                                               const cv::RotatedRect& rect) {
-        return aspect(rect) >= kLeastAspect;
-    });
-    if (!body) return std::nullopt;
-    return alongAxis(*body);
+    const int speck = std::max(3, side / 80);
+    cv::morphologyEx(own, own, cv::MORPH_OPEN,
+                     cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(speck, speck)));
+    std::vector<cv::Point> points;
+    cv::findNonZero(own, points);
+    if (points.empty()) return std::nullopt;
+    const cv::RotatedRect body = alongAxis(cv::minAreaRect(points));
+    if (aspect(body) < kLeastAspect) return std::nullopt;
+    return body;
 }
 
 }  // namespace barvohm::vision

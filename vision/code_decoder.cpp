@@ -116,8 +116,14 @@ std::vector<Reading> readings(std::span<const SeenBand> bands) {
         for (std::size_t i = 0; i < n; ++i) {
             if (subset & (1u << i)) order.push_back(i);
         }
+        // A band left out weighs as a band of no colour in particular: its mean likelihood.
         double dropped = 1;
-        for (std::size_t i = static_cast<std::size_t>(chosen); i < n; ++i) dropped *= kDroppedBandOdds;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (subset & (1u << i)) continue;
+            const auto& l = bands[i].likelihood;
+            dropped *= kDroppedBandOdds * std::accumulate(l.begin(), l.end(), 0.0) /
+                       static_cast<double>(l.size());
+        }
         for (int direction = 0; direction < 2; ++direction) {
             all.push_back({order, dropped * gapOdds(bands, order)});
             std::reverse(order.begin(), order.end());

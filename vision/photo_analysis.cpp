@@ -64,10 +64,13 @@ PhotoAnalysis analysePhoto(std::span<const unsigned char> encoded, const ColourM
         result.error = kNoResistorFound;
         return analysis;
     }
-    const std::vector<FoundBand> found = findBands(lab, *body);
+    cv::Point2f corners[4];
+    body->points(corners);
+    for (const cv::Point2f& corner : corners) result.body.push_back(inPhoto(corner, image.scale));
+    analysis.bands = findBands(lab, *body);
+    const std::vector<FoundBand>& found = analysis.bands;
     std::vector<SeenBand> seen;
     for (const FoundBand& band : found) {
-        analysis.bandFeatures.push_back(band.features);
         seen.push_back({colourLikelihoods(model, band.features), band.start, band.end});
     }
     const std::vector<DecodedCode> codes = decodeBands(seen, kReadingCount);
@@ -75,9 +78,6 @@ PhotoAnalysis analysePhoto(std::span<const unsigned char> encoded, const ColourM
         result.error = kNoResistorFound;
         return analysis;
     }
-    cv::Point2f corners[4];
-    body->points(corners);
-    for (const cv::Point2f& corner : corners) result.body.push_back(inPhoto(corner, image.scale));
     for (const DecodedCode& code : codes) {
         PhotoReading reading;
         reading.bandCount = code.code.bandCount;

@@ -1,10 +1,11 @@
-// The whole reading of one photo with a given colour model, and the bands' features beside it
+// The whole reading of one photo with a given colour model, and the bands found beside it
 // for the scripts that learn and measure the model.
 #pragma once
 
 #include <span>
 #include <vector>
 
+#include "vision/band_finder.h"
 #include "vision/colour_model.h"
 #include "vision/photo_reading.h"
 
@@ -15,7 +16,7 @@ inline constexpr std::size_t kReadingCount = 3;
 
 struct PhotoAnalysis {
     PhotoResult result;
-    std::vector<Features> bandFeatures;  // of the bands found, in the order found
+    std::vector<FoundBand> bands;  // found on the body, in the order found
 };
 
 PhotoAnalysis analysePhoto(std::span<const unsigned char> encoded, const ColourModel& model);
