@@ -12,8 +12,8 @@ constexpr double kMiddleShare = 0.5;
 // The ends left out of the profile, as a share of the length: caps shade towards the leads.
 constexpr double kEndShare = 0.03;
 // A band differs from the body by this much at least, or by this share of the largest difference.
-constexpr double kLeastBandDifference = 8;
-constexpr double kBandDifferenceShare = 0.2;
+constexpr double kLeastBandDifference = 6;
+constexpr double kBandDifferenceShare = 0.12;
 // Runs nearer than this share of the length are one band; a band is at least this wide.
 constexpr double kMergeShare = 0.012;
 constexpr double kNarrowestShare = 0.015;

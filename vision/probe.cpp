@@ -29,6 +29,7 @@ barvohm::vision::ColourModel modelFrom(const std::string& path) {
 // The photo with the body's outline and the best reading's bands drawn on it.
 void draw(const std::vector<unsigned char>& bytes, const barvohm::vision::PhotoResult& result,
           const std::string& path) {
+    if (bytes.empty()) return;
     cv::Mat photo = cv::imdecode(bytes, cv::IMREAD_COLOR);
     if (photo.empty()) return;
     const int line = std::max(1, std::max(photo.cols, photo.rows) / 400);
