@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
         return *status;
     }
 
+    barvohm::goWithoutAnUnnamedSessionBus();
     barvohm::BarvohmApplication application(argc, argv);
     const barvohm::InstanceSlot slot(barvohm::instanceSlotDirectory());
     barvohm::TForm1 Form1;

@@ -72,6 +72,9 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
     connect(BoutonReduire, &QPushButton::clicked, this, guarded([this] { BoutonReduireClick(); }));
     connect(notificationArea_, &NotificationArea::iconMouse, this,
             guarded([this](IconMouse mouse) { MessageIcone(mouse); }));
+    // Hidden with no icon left to bring it back, the window would be lost to the user.
+    connect(notificationArea_, &NotificationArea::iconLostItsArea, this,
+            guarded([this] { Afficher(); }));
     connect(Afficher1, &QAction::triggered, this, guarded([this] { Afficher(); }));
     connect(Quitter1, &QAction::triggered, this, guarded([this] { Quitter1Click(); }));
     connect(LabelMail, &ClickLabel::clicked, this, guarded([this] { LabelMailClick(); }));
