@@ -31,7 +31,7 @@ namespace {
 std::optional<std::string> unknownCommand(const CLI::App& program) {
     const std::vector<std::string> left = program.remaining();
     if (left.empty() || !program.get_subcommands().empty()) return std::nullopt;
-    std::string message = quoted(left.front()) + " is no command; the commands are ";
+    std::string message = barvohm::quoted(left.front()) + " is no command; the commands are ";
     const auto known = program.get_subcommands({});
     for (std::size_t i = 0; i < known.size(); ++i) {
         if (i > 0) message += i + 1 == known.size() ? " and " : ", ";
@@ -64,7 +64,7 @@ int runCommand(int argc, const char* const* argv, std::istream& in, std::ostream
             [](const std::string& choice) {
                 return choice == "," || choice == "."
                            ? std::string()
-                           : "the decimal separator is , or ., not " + quoted(choice);
+                           : "the decimal separator is , or ., not " + barvohm::quoted(choice);
             },
             ""));
 
