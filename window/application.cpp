@@ -1,5 +1,8 @@
 #include "application.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include "messages.h"
 
 namespace barvohm {
@@ -17,7 +20,14 @@ BarvohmApplication::BarvohmApplication(int& argc, char** argv) : QApplication(ar
     // Not the display name: Qt would append it to every window caption.
     setApplicationName(kApplicationTitle);
     // Ties the windows to the installed desktop entry and its icon.
-    setDesktopFileName(QStringLiteral("barvohm"));
+    setDesktopFileName(QStringLiteral("org.barvohm.Barvohm"));
+    // Qt's own texts, such as the entry field's context menu, in the window's language whatever
+    // the user's locale; without the catalogue installed they stay in English.
+    auto* qtTexts = new QTranslator(this);
+    if (qtTexts->load(QStringLiteral("qt_cs"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(qtTexts);
+    }
 }
 
 }  // namespace barvohm

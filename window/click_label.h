@@ -1,7 +1,7 @@
 // A label that acts as a link: it reports a click of the left button (pressed and released over
 // it), and Enter or Space while it has the focus, which Tab gives it and a dotted frame shows; and
-// the pointer moving over it and leaving it. Its text colour stays legible on the window's
-// background.
+// the pointer moving over it and leaving it. Its text colour stays legible on what is painted
+// behind it.
 #pragma once
 
 #include <QAccessible>
@@ -38,9 +38,11 @@ class ClickLabel : public QLabel {
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void showInk();
+    void showInkLater();
 
     QColor ink_;
     QAccessible::Role role_ = QAccessible::Link;

@@ -184,31 +184,31 @@ void TForm1::focusChanged(QWidget* previous, QWidget* current) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // Every key meant for a control of this window, or for its open drop-down list, passes here
-    // first, and goes on unconsumed.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        const QWidget* target = static_cast<QWidget*>(watched)->window();
-        const QComboBox* selector = openDropDown();
-        if (target == this || (selector != nullptr && target == selector->view()->window())) {
-            runGuarded([&] { FormShortCut(static_cast<const QKeyEvent&>(*event)); });
-        }
+    // first.
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const QWidget* target = static_cast<QWidget*>(watched)->window();
+    const QComboBox* selector = openDropDown();
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (target == this || (selector != nullptr && target == selector->view()->window())) {
+        runGuarded([&] { FormShortCut(key); });
     }
-    return false;
+    // Enter is taken here, where the key first arrives and before any control: on the way up from
+    // the field, a group box takes the keys that the desktop's theme says press a button, which
+    // are Return and Enter on GTK based desktops, as if it had a check box to press.
+    if (target != this || watched != focusWidget() || !isPlainEnter(key)) return false;
+    bool pressed = false;
+    runGuarded([&] { pressed = pressEnterButton(); });
+    return pressed;
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    // A key that no control took reaches the window: Enter presses the push button that has the
-    // focus, as on the original platform, or else the default button.
-    if (isPlainEnter(*event)) {
-        if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
-            focused->click();
-            return;
-        }
-        if (BoutonOK->isDefault()) {
-            BoutonOK->click();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
+bool TForm1::pressEnterButton() {
+    // Enter presses the push button that has the focus, so that a keyboard user presses the button
+    // they moved to, or else the default button.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button == nullptr && BoutonOK->isDefault()) button = BoutonOK;
+    if (button == nullptr) return false;
+    button->click();
+    return true;
 }
 
 }  // namespace barvohm

@@ -31,15 +31,25 @@ start_host() {
     coproc HOST { exec "$host"; }
     host_says ready
 }
-# The host's next line, within ten seconds.
+# The host's next line, within ten seconds, matched against the pattern $1.
 host_says() {
     local line
     IFS= read -r -t 10 line <&"${HOST[0]}" || fail "the host said nothing, waiting for: $1"
+    # shellcheck disable=SC2053
     [[ "$line" == $1 ]] || fail "the host said \"$line\", not \"$1\""
 }
 tell_host() { echo "$1" >&"${HOST[1]}"; }
 window_state() { xprop -id "$WINDOW_ID" WM_STATE | sed -n 's/.*window state: //p'; }
 program_windows() { xdotool search --onlyvisible --classname '^barvohm$'; }
+# Each of the program's windows, shown or not, with its name and map state, and whether the program
+# still runs: what a failure to show the menu leaves to go on.
+program_state() {
+    local window
+    for window in $(xdotool search --classname '^barvohm$'); do
+        xwininfo -id "$window" | sed -n 's/^xwininfo: Window id: //p; s/^ *Map State: //p' | paste -sd ' '
+    done
+    kill -0 "$PROGRAM_PID" 2>/dev/null && echo "the program runs" || echo "the program has ended"
+}
 click_skryj() { xdotool mousemove --window "$WINDOW_ID" 228 316 click 1; }
 hide_into_the_host() {
     click_skryj
@@ -85,7 +95,7 @@ tell_host context
 host_says done
 # The menu is the program's one visible window.
 wait_for '[ -n "$(program_windows)" ]' ||
-    fail "no menu after a right click on the icon"
+    fail "no menu after a right click on the icon; the program's windows: $(program_state | paste -sd ,)"
 window_shown >/dev/null && fail "the right click showed the window"
 xdotool key Up Return  # "Konec  ", the last item
 wait_for '! kill -0 "$PROGRAM_PID"' || fail "\"Konec  \" did not end the program"
