@@ -74,14 +74,14 @@ wait_for '[ "$(window_state)" = Normal ]' || fail "the desktop could not restore
 start_host
 hide_into_the_host
 tell_host activate
-host_says done
+host_says "done"
 expect_restored "a click on the icon"
 
 hide_into_the_host
 tell_host menu
 host_says "menu|Zrušit |Zobrazit|Konec  "
 tell_host "choose Zobrazit"
-host_says done
+host_says "done"
 expect_restored "\"Zobrazit\" in the host's menu"
 
 hide_into_the_host
@@ -92,7 +92,7 @@ wait_for window_shown || fail "the window stayed hidden when the host ended"
 start_host
 hide_into_the_host
 tell_host context
-host_says done
+host_says "done"
 # The menu is the program's one visible window.
 wait_for '[ -n "$(program_windows)" ]' ||
     fail "no menu after a right click on the icon; the program's windows: $(program_state | paste -sd ,)"
