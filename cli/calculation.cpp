@@ -1,33 +1,18 @@
 #include "calculation.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstddef>
 
 #include "colour_words.h"
+#include "core/ascii_text.h"
 #include "core/band_tables.h"
 #include "core/entry_messages.h"
 #include "core/field_value.h"
 #include "core/utf8.h"
+#include "exact_values.h"
 
 namespace barvohm::cli {
 namespace {
-
-// The number that a value text shows, " K" and " M" included: the exact decimal value of the
-// bands to the nearest double, which the extended-precision products need not round to.
-double shownOhms(std::string_view text, std::string_view separator) {
-    char exponent = '0';
-    if (text.ends_with(" K") || text.ends_with(" M")) {
-        exponent = text.back() == 'K' ? '3' : '6';
-        text.remove_suffix(2);
-    }
-    const std::size_t mark = text.find(separator);
-    std::string number(text.substr(0, mark));
-    if (mark != std::string_view::npos) (number += '.') += text.substr(mark + separator.size());
-    (number += 'e') += exponent;
-    double ohms = 0;
-    std::from_chars(number.data(), number.data() + number.size(), ohms);
-    return ohms;
-}
 
 std::string_view refusalCode(std::string_view message) {
     if (message == kBelowMinimum) return "below_minimum";
@@ -42,34 +27,32 @@ Calculation::Calculation(char32_t separator) : view_(separator), separator_(utf8
     startTolerance_ = view_.selectedIndex(Selector::ComboBoxTolerance);
 }
 
-void Calculation::chooseBandCount(int bandCount) {
-    const int position = bandCount - 4;
-    if (view_.selectedIndex(Selector::RadioGroupNbAnneaux) == position) return;
-    view_.setSelectedIndex(Selector::RadioGroupNbAnneaux, position);
-    calculator_.RadioGroupNbAnneauxChange();
-}
-
 void Calculation::chooseTolerance(int position) {
     view_.setSelectedIndex(Selector::ComboBoxTolerance, position);
     calculator_.CalculValeur();
 }
 
-void Calculation::chooseBands(const BandPositions& bands) {
-    chooseBandCount(bands.bandCount);
-    view_.setSelectedIndex(Selector::ComboBoxChiffre1, bands.digit1);
-    view_.setSelectedIndex(Selector::ComboBoxChiffre2, bands.digit2);
-    view_.setSelectedIndex(Selector::ComboBoxChiffre3, bands.digit3);
+void Calculation::chooseBands(int bandCount, const BandPositions& bands, int tolerance) {
+    chooseBandCount(bandCount);
+    view_.setSelectedIndex(Selector::ComboBoxChiffre1, bands.d1);
+    view_.setSelectedIndex(Selector::ComboBoxChiffre2, bands.d2);
+    view_.setSelectedIndex(Selector::ComboBoxChiffre3, bands.d3);
     view_.setSelectedIndex(Selector::ComboBoxMultipl, bands.multiplier);
-    view_.setSelectedIndex(Selector::ComboBoxTolerance, bands.tolerance);
+    view_.setSelectedIndex(Selector::ComboBoxTolerance, tolerance);
     calculator_.CalculValeur();
 }
 
 std::optional<Refusal> Calculation::enterValue(std::string_view text) {
     if (auto refusal = type(text)) return refusal;
-    view_.message.reset();
+    view_.clearEvents();
     calculator_.BoutonOKClick(typed_);
-    if (!view_.message) return std::nullopt;
-    return Refusal{refusalCode(*view_.message), *view_.message};
+    return refusal();
+}
+
+std::optional<Refusal> Calculation::refusal() const {
+    if (view_.messages.empty()) return std::nullopt;
+    const std::string& message = view_.messages.back();
+    return Refusal{refusalCode(message), message};
 }
 
 std::variant<long double, Refusal> Calculation::readOhms(std::string_view text) {
@@ -81,6 +64,10 @@ std::variant<long double, Refusal> Calculation::readOhms(std::string_view text) 
 std::optional<Refusal> Calculation::type(std::string_view text) {
     // On a command line an empty text is a value left out, not the window's empty field.
     if (text.empty()) return Refusal{"empty", "no value given"};
+    // Nor is a text without a digit a value, where the window's field reads "K" as 0.
+    if (std::none_of(text.begin(), text.end(), isDigit)) {
+        return Refusal{"invalid", std::string(kInvalidEntry)};
+    }
     // The R notation of parts lists (4R7) is typed with the decimal mark in place of the R.
     const auto withPoint = rNotationWithPoint(text);
     if (withPoint) text = *withPoint;
@@ -100,10 +87,9 @@ std::optional<Refusal> Calculation::type(std::string_view text) {
 }
 
 std::optional<Refusal> Calculation::applyValue(double ohms) {
-    view_.message.reset();
+    view_.clearEvents();
     calculator_.AppliquerValeur(ohms);
-    if (!view_.message) return std::nullopt;
-    return Refusal{refusalCode(*view_.message), *view_.message};
+    return refusal();
 }
 
 void Calculation::readBands(Record& record) const {
@@ -126,22 +112,19 @@ void Calculation::readBands(Record& record) const {
 
 void Calculation::readValue(Record& record) const {
     record.valueText = view_.caption(Caption::LabelValeur);
-    record.ohms = shownOhms(record.valueText, separator_);
+    record.ohms = exactOhms(calculator_.ShownValue());
 }
 
 void Calculation::readCaptions(Record& record) const {
     record.tolerance = view_.caption(Caption::LabelTolerance);
-    record.description = view_.caption(Caption::LabelCouleurs);
 }
 
 void Calculation::readStandardValues(std::span<const NamedSeries* const> series,
                                      Record& record) const {
     for (const NamedSeries* s : series) {
-        std::string text = s->caption
-                               ? view_.caption(*s->caption)
-                               : std::string(calculator_.NearestStandardValue(s->table).view());
-        const double ohms = shownOhms(text, separator_);
-        record.standardValues.push_back({s->name, ohms, std::move(text)});
+        Resistor nearest =
+            exactValue(calculator_.NearestStandardValue(s->table), view_.decimalSeparator());
+        record.standardValues.push_back({s->name, nearest.ohms, std::move(nearest.text)});
     }
 }
 

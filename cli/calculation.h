@@ -1,4 +1,4 @@
-// The calculator over a recording view, driven as a user drives the window, and the readings of
+// The calculator over a window in memory, driven as a user drives the window, and the readings of
 // what the window then shows.
 #pragma once
 
@@ -9,18 +9,12 @@
 #include <variant>
 
 #include "core/calculator.h"
+#include "core/memory_view.h"
+#include "core/value_decomposition.h"
 #include "record.h"
-#include "recording_view.h"
 #include "series.h"
 
 namespace barvohm::cli {
-
-struct BandPositions {
-    int bandCount;
-    int digit1, digit2, digit3;
-    int multiplier;
-    int tolerance;
-};
 
 class Calculation {
   public:
@@ -30,15 +24,16 @@ class Calculation {
     Calculation& operator=(const Calculation&) = delete;
 
     // A click on the band-count radio group.
-    void chooseBandCount(int bandCount);
+    void chooseBandCount(int bandCount) { calculator_.ChooseBandCount(bandCount); }
     // A pick in the tolerance selector.
     void chooseTolerance(int position);
     // Picks in every selector, evaluated once.
-    void chooseBands(const BandPositions& bands);
+    void chooseBands(int bandCount, const BandPositions& bands, int tolerance);
     int startTolerance() const { return startTolerance_; }
 
     // The text typed into the field, key by key, and OK; the refusal if a message showed. An
-    // empty text is refused; the R notation (4R7, R47) is typed with the decimal mark.
+    // empty text and one without a digit are refused; the R notation (4R7, R47) is typed with the
+    // decimal mark.
     std::optional<Refusal> enterValue(std::string_view text);
     // The number that the text stands for, typed alike and read as the OK action reads it, but
     // without the window's limits, for what sets no bands.
@@ -51,9 +46,9 @@ class Calculation {
     void chooseBandsFor(Serie serie) { calculator_.ChooseBandsForSerie(serie); }
 
     void readBands(Record& record) const;
-    // The value text and the number it shows.
+    // The value text and the exact number it shows.
     void readValue(Record& record) const;
-    // The tolerance text and the colour description.
+    // The tolerance text; the colour description is the bands' Czech names (writeColours).
     void readCaptions(Record& record) const;
     void readStandardValues(std::span<const NamedSeries* const> series, Record& record) const;
 
@@ -61,7 +56,10 @@ class Calculation {
     // Types the text into typed_, or refuses it.
     std::optional<Refusal> type(std::string_view text);
 
-    RecordingView view_;
+    // A refusal if the last action showed a message.
+    std::optional<Refusal> refusal() const;
+
+    MemoryView view_;
     Calculator calculator_{view_};
     std::string separator_;
     int startTolerance_;

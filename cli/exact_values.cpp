@@ -7,12 +7,16 @@
 
 namespace barvohm::cli {
 
-Resistor exactValue(DecimalOhms value, char32_t decimalSeparator) {
-    // The decimal read as a whole rounds once, to the nearest double.
+double exactOhms(DecimalOhms value) {
+    // The decimal read as a whole rounds once.
     const std::string number = std::to_string(value.digits) + 'e' + std::to_string(value.exponent);
     double ohms = 0;
     std::from_chars(number.data(), number.data() + number.size(), ohms);
-    return {ohms,
+    return ohms;
+}
+
+Resistor exactValue(DecimalOhms value, char32_t decimalSeparator) {
+    return {exactOhms(value),
             std::string(exactValueText(value.digits, value.exponent, decimalSeparator).view())};
 }
 

@@ -7,6 +7,9 @@
 
 namespace barvohm::cli {
 
+// The decimal rounded once, to the nearest double: 4,7 reads 4.7, not 47 x 0.1.
+double exactOhms(DecimalOhms value);
+
 Resistor exactValue(DecimalOhms value, char32_t decimalSeparator);
 
 // Rounded half up to at most `count` significant digits.

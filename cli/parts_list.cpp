@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/ascii_text.h"
+#include "core/utf8.h"
 
 namespace barvohm::cli {
 namespace {
@@ -21,11 +23,30 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-std::string shortened(std::string_view text) {
-    if (text.size() <= kLongestField) return std::string(text);
-    std::size_t cut = kLongestField;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(text.substr(0, cut)) + "...";
+// The designators of resistors in a designator field: the field as written when they are all
+// resistors' ("R1, R2"), else those that start with R joined by commas ("C5,R7" is R7).
+std::string resistorDesignators(std::string_view field) {
+    field = trimmed(field);
+    std::vector<std::string_view> resistors;
+    bool others = false;
+    std::size_t start = 0;
+    while (start < field.size()) {
+        const std::size_t end = std::min(field.find_first_of(", ;\t", start), field.size());
+        const std::string_view designator = field.substr(start, end - start);
+        if (designator.starts_with('R')) {
+            resistors.push_back(designator);
+        } else if (!designator.empty()) {
+            others = true;
+        }
+        start = end + 1;
+    }
+    if (!others) return resistors.empty() ? std::string() : std::string(field);
+    std::string joined;
+    for (const std::string_view designator : resistors) {
+        if (!joined.empty()) joined += ',';
+        joined += designator;
+    }
+    return joined;
 }
 
 std::optional<std::size_t> columnNamed(const CsvRecord& header, std::string_view name) {
@@ -128,7 +149,7 @@ bool PartsListReader::next(PartsRow& row) {
         }
         if (!record_.unclosedQuote && columns_.designators &&
             *columns_.designators < fields.size() &&
-            !trimmed(fields[*columns_.designators]).starts_with('R')) {
+            resistorDesignators(fields[*columns_.designators]).empty()) {
             continue;
         }
         fill(row);
@@ -145,16 +166,21 @@ void PartsListReader::fill(PartsRow& row) const {
     row.fault.clear();
     row.markedNotFitted = false;
     if (record_.unclosedQuote) {
-        row.value = shortened(fields[0]);
-        row.fault = "a quote opens on this line and is never closed";
+        row.value = shortened(fields[0], kLongestField);
+        row.fault = record_.closingLine == 0 ? "a quote opens on this line and is never closed"
+                                             : "a quote opens on this line and closes on line " +
+                                                   std::to_string(record_.closingLine) +
+                                                   " with text after it; this line is read alone";
         return;
     }
     if (columns_.designators && *columns_.designators < fields.size()) {
-        row.designators = shortened(trimmed(fields[*columns_.designators]));
+        row.designators =
+            shortened(resistorDesignators(fields[*columns_.designators]), kLongestField);
         // RV, RT, RN: variable resistors, thermistors, networks.
         const char second = row.designators.size() > 1 ? lowerAscii(row.designators[1]) : '1';
         if (second >= 'a' && second <= 'z') {
-            row.value = shortened(fields.size() > columns_.value ? fields[columns_.value] : "");
+            row.value = shortened(fields.size() > columns_.value ? fields[columns_.value] : "",
+                                  kLongestField);
             row.fault = "\"" + row.designators + "\" designates no fixed resistor";
             return;
         }
@@ -167,7 +193,7 @@ void PartsListReader::fill(PartsRow& row) const {
         return;
     }
     const std::string_view value = fields[columns_.value];
-    row.value = shortened(value);
+    row.value = shortened(value, kLongestField);
     if (value.size() > kLongestField) {
         row.fault = "the value field is " + std::to_string(value.size()) +
                     " bytes long, longer than any value";

@@ -3,11 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "json_text.h"
+#include "json_number.h"
 #include "series.h"
 
 namespace barvohm::cli {
 namespace {
+
+// Keys in the order they are written, so that a line reads in the documented order.
+using Json = nlohmann::ordered_json;
 
 void writeOneLine(std::string_view text, std::ostream& out) {
     for (const char c : text) out << (c == '\t' || c == '\n' || c == '\r' ? ' ' : c);
@@ -22,7 +25,7 @@ bool isStandardIn(const RowFacts& row, std::string_view series) {
 
 }  // namespace
 
-void writePartsText(const Record& record, std::ostream& out) {
+void writePartsText(const Record& record, ColourNames names, std::ostream& out) {
     const FieldReading& field = *record.field;
     if (record.row) {
         writeOneLine(record.row->designators, out);
@@ -44,10 +47,9 @@ void writePartsText(const Record& record, std::ostream& out) {
     for (const StandardValue& nearest : record.standardValues) {
         out << '\t' << nearest.series << ' ' << nearest.text;
     }
-    const char* separator = "\t";
-    for (const Band& band : record.bands) {
-        out << separator << band.english;
-        separator = " ";
+    if (!record.bands.empty()) {
+        out << '\t';
+        writeColours(record.bands, names, out);
     }
     if (!record.smdCodes.empty()) out << "\tSMD";
     for (const SmdCodeOfKind& code : record.smdCodes) {
@@ -57,87 +59,46 @@ void writePartsText(const Record& record, std::ostream& out) {
 }
 
 void writePartsJson(const Record& record, std::ostream& out) {
-    // One buffer for all records: a hundred thousand rows take no new memory after the first.
-    static thread_local std::string line;
-    line.clear();
     const FieldReading& field = *record.field;
-    const auto key = [&](std::string_view name) {
-        line += line.empty() ? "{\"" : ",\"";
-        line += name;
-        line += "\":";
-    };
+    Json object;
     if (record.row) {
-        key("line");
-        line += std::to_string(record.row->line);
-        key("designators");
-        appendJsonString(record.row->designators, line);
+        object["line"] = record.row->line;
+        object["designators"] = record.row->designators;
     }
-    key("input");
-    appendJsonString(record.input, line);
-    key("status");
-    appendJsonString(field.status, line);
-    key("fitted");
-    line += field.status != "not_fitted" ? "true" : "false";
-    if (field.ohms) {
-        key("ohms");
-        appendJsonOhms(*field.ohms, line);
-    }
-    if (!field.reason.empty()) {
-        key("reason");
-        appendJsonString(field.reason, line);
-    }
+    object["input"] = record.input;
+    object["status"] = field.status;
+    object["fitted"] = field.status != "not_fitted";
+    if (field.ohms) object["ohms"] = ohmsJson(*field.ohms);
+    if (!field.reason.empty()) object["reason"] = field.reason;
     if (record.row && field.ohms) {
-        key("standard");
-        char separator = '{';
+        Json& standard = object["standard"] = Json::object();
         for (const NamedSeries& series : allSeries()) {
-            line += separator;
-            appendJsonString(series.name, line);
-            line += isStandardIn(*record.row, series.name) ? ":true" : ":false";
-            separator = ',';
+            standard[std::string(series.name)] = isStandardIn(*record.row, series.name);
         }
-        line += '}';
     }
     if (!record.standardValues.empty()) {
         const StandardValue& nearest = record.standardValues.front();
-        key("nearest");
-        line += "{\"series\":";
-        appendJsonString(nearest.series, line);
-        line += ",\"ohms\":";
-        appendJsonOhms(nearest.ohms, line);
-        line += ",\"text\":";
-        appendJsonString(nearest.text, line);
-        line += '}';
+        object["nearest"] = {
+            {"series", nearest.series}, {"ohms", ohmsJson(nearest.ohms)}, {"text", nearest.text}};
     }
     if (!record.bands.empty()) {
-        const auto array = [&](std::string_view name, auto value) {
-            key(name);
-            char separator = '[';
-            for (const Band& band : record.bands) {
-                line += separator;
-                value(band);
-                separator = ',';
-            }
-            line += ']';
-        };
-        array("positions", [&](const Band& band) { line += std::to_string(band.position); });
-        array("colours", [&](const Band& band) { appendJsonString(band.english, line); });
-        array("colours_cs", [&](const Band& band) { appendJsonString(band.czech, line); });
+        Json& positions = object["positions"] = Json::array();
+        Json& colours = object["colours"] = Json::array();
+        Json& czechColours = object["colours_cs"] = Json::array();
+        for (const Band& band : record.bands) {
+            positions.push_back(band.position);
+            colours.push_back(band.english);
+            czechColours.push_back(band.czech);
+        }
     }
     if (!record.smdCodes.empty()) {
-        key("smd_codes");
-        char separator = '{';
+        Json& codes = object["smd_codes"] = Json::object();
         for (const SmdCodeOfKind& code : record.smdCodes) {
-            line += separator;
-            appendJsonString(code.kind, line);
-            line += code.code.empty() ? ":{\"none\":" : ":{\"code\":";
-            appendJsonString(code.code.empty() ? code.whyNone : code.code, line);
-            line += '}';
-            separator = ',';
+            codes[std::string(code.kind)] =
+                code.code.empty() ? Json{{"none", code.whyNone}} : Json{{"code", code.code}};
         }
-        line += '}';
     }
-    line += "}\n";
-    out << line;
+    out << object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
 }  // namespace barvohm::cli

@@ -90,7 +90,6 @@ struct Record {
     std::string valueText;
     std::string tolerance;
     std::optional<int> temperatureCoefficient;  // ppm/K, on 6 bands
-    std::string description;
     std::vector<StandardValue> standardValues;
     std::string_view smdKind;  // the kind of a code read
     std::vector<SmdCodeOfKind> smdCodes;
@@ -111,7 +110,6 @@ struct Record {
         valueText.clear();
         tolerance.clear();
         temperatureCoefficient.reset();
-        description.clear();
         standardValues.clear();
         smdKind = {};
         smdCodes.clear();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "band_tables.h"
+#include "expects.h"
 #include "extended_arithmetic.h"
 #include "value_format.h"
 
@@ -14,11 +15,27 @@ namespace {
 constexpr int kLowestMultiplier = 0;
 constexpr int kHighestMultiplier = kMultiplierCount - 1;
 
+int positionCount(Selector selector) {
+    switch (selector) {
+        case Selector::ComboBoxChiffre1:
+        case Selector::ComboBoxChiffre2:
+        case Selector::ComboBoxChiffre3:
+            return kDigitCount;
+        case Selector::ComboBoxMultipl:
+            return kMultiplierCount;
+        case Selector::ComboBoxTolerance:
+            return kToleranceCount;
+        case Selector::RadioGroupNbAnneaux:
+            break;
+    }
+    return 2;
+}
+
 }  // namespace
 
 void Calculator::FormCreate() {
     nbAnneaux_ = 5;
-    moveRadioGroupNbAnneaux(0);
+    ChooseBandCount(4);
     view_.setSelectedIndex(Selector::ComboBoxChiffre1, 0);
     view_.setSelectedIndex(Selector::ComboBoxChiffre2, 0);
     view_.setSelectedIndex(Selector::ComboBoxChiffre3, 0);
@@ -46,7 +63,9 @@ void Calculator::RadioGroupNbAnneauxChange() {
     CalculValeur();
 }
 
-void Calculator::moveRadioGroupNbAnneaux(int index) {
+void Calculator::ChooseBandCount(int bandCount) {
+    expects(bandCount == 4 || bandCount == 5, "a band count of 4 or 5");
+    const int index = bandCount - 4;
     if (position(Selector::RadioGroupNbAnneaux) == index) return;
     view_.setSelectedIndex(Selector::RadioGroupNbAnneaux, index);
     RadioGroupNbAnneauxChange();
@@ -56,6 +75,12 @@ double Calculator::FacteurMultipl() const {
     return static_cast<double>(powerOfTen(multiplierExponent()));
 }
 
+DecimalOhms Calculator::ShownValue() const {
+    int digits = 10 * position(Selector::ComboBoxChiffre1) + position(Selector::ComboBoxChiffre2);
+    if (nbAnneaux_ > 4) digits = position(Selector::ComboBoxChiffre3) + 10 * digits;
+    return {digits, multiplierExponent()};
+}
+
 void Calculator::CalculValeur() {
     const int d1 = position(Selector::ComboBoxChiffre1);
     const int d2 = position(Selector::ComboBoxChiffre2);
@@ -63,11 +88,10 @@ void Calculator::CalculValeur() {
     const int m = position(Selector::ComboBoxMultipl);
     const int t = position(Selector::ComboBoxTolerance);
 
-    int digits = 10 * d1 + d2;
-    if (nbAnneaux_ > 4) digits = d3 + 10 * digits;
-    valeur_ = digits * static_cast<long double>(FacteurMultipl());
+    const DecimalOhms shown = ShownValue();
+    valeur_ = static_cast<long double>(shown.digits) * FacteurMultipl();
 
-    view_.setCaption(Caption::LabelValeur, valueText(digits, multiplierExponent()).view());
+    view_.setCaption(Caption::LabelValeur, valueText(shown.digits, shown.exponent).view());
     view_.setCaption(Caption::LabelTolerance, view_.toleranceItemText(t));
     CalculNormalisees();
 
@@ -91,11 +115,17 @@ void Calculator::CalculValeur() {
     view_.setCaption(Caption::LabelCouleurs, {description.data(), length});
 }
 
+int Calculator::position(Selector selector) const {
+    const int index = view_.selectedIndex(selector);
+    expects(index >= 0 && index < positionCount(selector), "a position on the selector's table");
+    return index;
+}
+
 int Calculator::multiplierExponent() const {
     return position(Selector::ComboBoxMultipl) - kMultiplierOne;
 }
 
-ValueText Calculator::valueText(int digits, int exponent) const {
+ValueText Calculator::valueText(std::int64_t digits, int exponent) const {
     return exactValueText(digits, exponent, view_.decimalSeparator());
 }
 

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 
 #include "calculator_view.h"
+#include "decimal_ohms.h"
 #include "standard_series.h"
 #include "value_format.h"
 
@@ -20,6 +22,9 @@ class Calculator {
     // Start state: 4 bands black, black, brown, gold, evaluated.
     void FormCreate();
     void RadioGroupNbAnneauxChange();
+    // A click on the band-count radio group, for 4 or 5 bands: only a different position runs
+    // the band-count change, as the radio group raises its event only when it moves.
+    void ChooseBandCount(int bandCount);
     void CalculValeur();
     double FacteurMultipl() const;
 
@@ -42,9 +47,11 @@ class Calculator {
     int NbAnneaux() const { return nbAnneaux_; }
     long double Valeur() const { return valeur_; }
     double ValE(Serie serie) const { return standardValues_[static_cast<std::size_t>(serie)]; }
-    // The value text of the member of any series table nearest to the bands, on their scale,
-    // chosen as the window chooses its five; "0" when the bands read 0.
-    ValueText NearestStandardValue(std::span<const int> table) const;
+    // The value of the bands exactly, as LabelValeur shows it.
+    DecimalOhms ShownValue() const;
+    // The member of any series table nearest to the bands, on their scale, chosen as the window
+    // chooses its five; 0 when the bands read 0.
+    DecimalOhms NearestStandardValue(std::span<const int> table) const;
 
   private:
     // The digits as a number from 100 to 999 and the decimal shift that brought them there.
@@ -54,16 +61,14 @@ class Calculator {
     };
 
     void CalculNormalisees();
-    // Moves the band-count radio group; a different position runs the band-count change, as a
-    // click on it would.
-    void moveRadioGroupNbAnneaux(int index);
     NormalisedDigits normalisedDigits() const;
     void applyStandardValue(Serie serie);
-    int position(Selector selector) const { return view_.selectedIndex(selector); }
+    // The selector's position as the view gives it, which must lie on the selector's table.
+    int position(Selector selector) const;
     // The power of ten of the multiplier band.
     int multiplierExponent() const;
     // The value text of digits x 10^exponent ohms, as FormatValeur writes it.
-    ValueText valueText(int digits, int exponent) const;
+    ValueText valueText(std::int64_t digits, int exponent) const;
 
     CalculatorView& view_;
     int nbAnneaux_ = 5;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "band_tables.h"
+#include "expects.h"
 #include "value_decomposition.h"
 
 namespace barvohm {
@@ -42,6 +43,10 @@ std::string_view temperatureCoefficientText(int colour) {
 }
 
 DecimalOhms valueOf(const ColourCode& code) {
+    expects(code.bandCount >= kFewestBands && code.bandCount <= kMostBands, "3 to 6 bands");
+    for (const int digit : code.digits)
+        expects(digit >= 0 && digit < kDigitCount, "a digit colour");
+    expects(code.multiplier >= 0 && code.multiplier < kMultiplierCount, "a multiplier colour");
     std::int64_t digits = 10 * code.digits[0] + code.digits[1];
     if (windowBandCount(code.bandCount) == 5) digits = 10 * digits + code.digits[2];
     return {digits, code.multiplier - kMultiplierOne};
@@ -49,6 +54,11 @@ DecimalOhms valueOf(const ColourCode& code) {
 
 ColourCode colourCodeOf(double ohms, int bandCount, std::optional<int> tolerance,
                         std::optional<int> temperatureCoefficient) {
+    expects(bandCount >= kFewestBands && bandCount <= kMostBands, "3 to 6 bands");
+    expects(!tolerance || (*tolerance >= 0 && *tolerance < kToleranceCount), "a tolerance colour");
+    expects(!temperatureCoefficient ||
+                (*temperatureCoefficient >= 0 && *temperatureCoefficient < kDigitCount),
+            "a digit colour for the coefficient");
     const BandPositions bands = decomposeValue(ohms, windowBandCount(bandCount));
     const bool threeDigits = windowBandCount(bandCount) == 5;
     return {bandCount,

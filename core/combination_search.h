@@ -39,12 +39,22 @@ struct CombinationRequest {
 
 // The resistors a combination is made of: the series' members from 0,1 ohm to the last below
 // 100 M, the window's range.
+// The table must be closed by 1000.
 std::vector<double> seriesMembers(std::span<const int> table);
 
-// The `count` best combinations, nearest first; at equal errors fewer resistors, then the order of
-// Circuit, then smaller resistors first. Exhaustive over the members: with one resistor left
-// free, the value is monotonic in it, so only its neighbours around the ideal value can be among
-// the best, and the pairs that cannot come near the target any more are skipped.
+// The values that the request's circuits reach, whatever its target: from the smallest member
+// with the most resistors in parallel to the largest with the most in series.
+struct CombinationReach {
+    double lowest;
+    double highest;
+};
+CombinationReach combinationReach(const CombinationRequest& request);
+
+// The `count` best combinations, nearest first, for a request within the ranges above; at equal
+// errors fewer resistors, then the order of Circuit, then smaller resistors first. Exhaustive over
+// the members: with one resistor left free, the value is monotonic in it, so only its neighbours
+// around the ideal value can be among the best, and the pairs that cannot come near the target any
+// more are skipped.
 std::vector<Combination> bestCombinations(const CombinationRequest& request);
 
 }  // namespace barvohm

@@ -66,6 +66,9 @@ std::span<const int> serieTable(Serie serie) {
 }
 
 int nearestEntry(Serie serie, int digits) {
+    expects(digits >= 100 && digits < 1000, "normalised digits from 100 to 999");
+    expects(static_cast<int>(serie) >= 0 && static_cast<int>(serie) < kSerieCount,
+            "one of the window's series");
     static constexpr auto kNearest = [] {
         constexpr std::span<const int> kTables[kSerieCount] = {kE6, kE12, kE24, kE48, kE96};
         std::array<std::array<short, 900>, kSerieCount> nearest{};

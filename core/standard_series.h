@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <span>
 
+#include "expects.h"
+
 namespace barvohm {
 
 enum class Serie { E6, E12, E24, E48, E96 };
@@ -23,6 +25,8 @@ std::span<const int> serieTable(Serie serie);
 
 // The entry nearest to a normalised digit value (100 to 999); at equal distances the upper one.
 constexpr int nearestEntry(std::span<const int> table, int digits) {
+    expects(digits >= 100 && digits < 1000, "normalised digits from 100 to 999");
+    expects(!table.empty() && table.back() == 1000, "a series table closed by 1000");
     // The first entry not below the digits; the closing 1000 exceeds every normalised value, so
     // there always is one.
     const auto upper = std::lower_bound(table.begin(), table.end(), digits);

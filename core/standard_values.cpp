@@ -1,6 +1,7 @@
 // The nearest preferred values of the bands, and their adoption by a click on one of them.
 #include "band_tables.h"
 #include "calculator.h"
+#include "expects.h"
 #include "extended_arithmetic.h"
 
 namespace barvohm {
@@ -34,10 +35,11 @@ void Calculator::CalculNormalisees() {
     }
 }
 
-ValueText Calculator::NearestStandardValue(std::span<const int> table) const {
-    if (valeur_ == 0) return valueText(0, 0);
+DecimalOhms Calculator::NearestStandardValue(std::span<const int> table) const {
+    expects(!table.empty() && table.back() == 1000, "a series table closed by 1000");
+    if (valeur_ == 0) return {};
     const NormalisedDigits digits = normalisedDigits();
-    return valueText(nearestEntry(table, digits.value), multiplierExponent() - digits.shift);
+    return {nearestEntry(table, digits.value), multiplierExponent() - digits.shift};
 }
 
 Calculator::NormalisedDigits Calculator::normalisedDigits() const {
@@ -75,8 +77,8 @@ void Calculator::ChooseBandsForSerie(Serie serie) {
 
     // Setting the band count re-evaluates at once, which recomputes the stored value that a click
     // applies next.
-    if (fewDigits && nbAnneaux_ > 4) moveRadioGroupNbAnneaux(0);
-    if (!fewDigits && nbAnneaux_ == 4) moveRadioGroupNbAnneaux(1);
+    if (fewDigits && nbAnneaux_ > 4) ChooseBandCount(4);
+    if (!fewDigits && nbAnneaux_ == 4) ChooseBandCount(5);
 }
 
 }  // namespace barvohm

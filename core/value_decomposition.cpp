@@ -3,17 +3,22 @@
 #include <stdexcept>
 
 #include "band_tables.h"
+#include "expects.h"
 #include "extended_arithmetic.h"
 
 namespace barvohm {
 namespace {
 
 constexpr double kRoundingSplit = 1000;
+// Its whole ohms still fit the count.
+constexpr double kLargest = 1e18;
 
 }  // namespace
 
 BandPositions decomposeValue(double ohms, int bandCount) {
+    expects(bandCount == 4 || bandCount == 5, "a band count of 4 or 5");
     if (!(ohms >= 0)) throw std::domain_error("a negative value has no bands");
+    expects(ohms < kLargest, "a value below 10^18 ohms");
 
     // Whole ohms above the split, thousandths at or below it; the product by 1000 is exact in
     // extended precision, so 2,3 gives 2300 and not 2299.

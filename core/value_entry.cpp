@@ -1,8 +1,11 @@
 // A typed value: the keystroke filter, the OK action and the decomposition into bands.
 
+#include <cmath>
+
 #include "band_tables.h"
 #include "calculator.h"
 #include "entry_messages.h"
+#include "expects.h"
 #include "field_value.h"
 #include "utf8.h"
 #include "value_decomposition.h"
@@ -34,6 +37,7 @@ void Calculator::BoutonOKClick(const std::string& fieldText) {
 }
 
 void Calculator::AppliquerValeur(double ohms) {
+    expects(!std::isnan(ohms), "a number of ohms");
     if (ohms > 0 && ohms < kLowerLimit) {
         view_.showMessage(std::string(kBelowMinimum));
         return;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "expects.h"
 #include "extended_arithmetic.h"
 #include "utf8.h"
 
@@ -134,6 +135,7 @@ std::string FormatValeur(long double ohms, char32_t decimalSeparator) {
 }
 
 ValueText exactValueText(std::int64_t digits, int exponent, char32_t decimalSeparator) {
+    expects(digits >= 0, "digits of 0 or more");
     if (digits == 0) return ValueText::written([](char* out) { return put(out, "0"); });
     char buffer[20];
     std::string_view text;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised and prints the figures of the README's Performance section: the
+# Builds the benchmarks optimised and prints the figures of docs/performance.md: the
 # calculator's costs per call and per sweep, in time and in instructions, then the window's
 # start-up against the floor window (the same kinds of controls without the program's logic),
 # offscreen and under Xvfb, in time, peak memory and instructions to the first paint, and last
@@ -45,7 +45,7 @@ echo
 echo "Instructions from process start to first paint (callgrind)"
 printf '%-12s %14s %14s %8s\n' platform "floor window" TForm1 ratio
 for platform in offscreen xcb; do
-    wrapper=(env QT_QPA_PLATFORM=$platform)
+    wrapper=(env "QT_QPA_PLATFORM=$platform")
     [ "$platform" = xcb ] && wrapper=(xvfb-run -a -s '-screen 0 1024x768x24' "${wrapper[@]}")
     floor=$(instructions "$build/bench/startup_bench" floor 0)
     form=$(instructions "$build/bench/startup_bench" form 0)

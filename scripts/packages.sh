@@ -1,6 +1,8 @@
 # Installs the Debian packages given as arguments when any is missing: as root with apt-get,
 # otherwise it prints the line to run and fails. With BARVOHM_NO_INSTALL set (the tests set it),
 # it never installs: it prints the line and fails.
+# The package lists below are for the scripts that source this file.
+# shellcheck disable=SC2034
 ensure_packages() {
     local missing=()
     local package
@@ -19,21 +21,29 @@ ensure_packages() {
 }
 
 # Everything the build needs.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core
     libcli11-dev nlohmann-json3-dev libopencv-dev)
 # What scripts/make-icons.sh needs to draw the icon images.
 ICON_PACKAGES=(librsvg2-bin icoutils)
 # What running the program on a virtual display of its own needs (smoke test, screenshot).
 VIRTUAL_DISPLAY_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick)
-# What scripts/package.sh needs beyond the build: dpkg-shlibdeps and dpkg-buildflags, file for
-# CPack to find the programs, and lintian.
-PACKAGE_PACKAGES=(dpkg-dev file lintian)
+# What scripts/package.sh needs before the build dependencies, which it takes from debian/control:
+# dpkg-buildpackage and debhelper, lintian, and hardening-check from devscripts.
+PACKAGE_PACKAGES=(dpkg-dev debhelper lintian devscripts)
+# The desktops the window's tests run under, beside the virtual display: the GTK 3 platform
+# theme, the Adwaita styles, and Qt's own Czech texts, which the program loads.
+DESKTOP_PACKAGES=(qt6-gtk-platformtheme adwaita-qt6 qt6-translations-l10n)
 # What the tests need beyond the build: the package's install test also needs the icon theme
-# and its cache, and man; the notification icon's test a session bus of its own.
-TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer "${ICON_PACKAGES[@]}"
+# and its cache, and man; the notification icon's test a session bus of its own, and dbus-launch,
+# which a program that reaches for an unnamed bus would start; the screen reader's test the
+# AT-SPI bus and its Python client; the Wayland test a compositor and Qt's Wayland platform;
+# shellcheck the scripts; the shell completion test bash-completion, zsh and fish.
+TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer dbus-x11 at-spi2-core
+    python3-pyatspi weston qt6-wayland "${ICON_PACKAGES[@]}"
     binutils-mingw-w64-i686 desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
     hicolor-icon-theme gtk-update-icon-cache man-db python3-jsonschema groff-base locales
-    dbus-daemon dbus-session-bus-common)
+    dbus-daemon dbus-session-bus-common shellcheck "${DESKTOP_PACKAGES[@]}" bash-completion zsh
+    fish)
 # What the photo reader's scripts (scripts/photo_*.sh) need beyond the build.
 PHOTO_PACKAGES=(python3-numpy python3-opencv)
 # What scripts/bench.sh needs beyond the build.

@@ -33,7 +33,8 @@ start_virtual_display() {
         fi
         sleep 0.1
     done
-    export DISPLAY=":$(head -n 1 "$number_file")"
+    DISPLAY=":$(head -n 1 "$number_file")"
+    export DISPLAY
     rm -f "$number_file" "$xvfb_log"
 
     local wm_log
@@ -146,6 +147,7 @@ capture_window() {
 
 # Closes the window with Alt+F4 and sets PROGRAM_STATUS to the program's exit status; 124 if it
 # has not ended within ten seconds.
+# shellcheck disable=SC2034
 close_with_alt_f4() {
     if ! xdotool key --clearmodifiers alt+F4; then
         echo "could not press Alt+F4" >&2

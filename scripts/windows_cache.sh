@@ -1,6 +1,7 @@
 # Where the Windows build keeps what it makes once and later runs reuse, outside the work tree:
 # Debian's Qt source with the Qt cross-built from it, GoogleTest cross-built, and the Wine prefix.
-# To be sourced.
+# To be sourced; the scripts that source it use what it sets.
+# shellcheck disable=SC2034
 WINDOWS_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/barvohm
 WINDOWS_QT=$WINDOWS_CACHE/qt-win
 WINDOWS_QT_PREFIX=$WINDOWS_QT/install

@@ -1,5 +1,6 @@
-// The window's fonts, asked for by their original face names so that a machine that has them uses
-// them (every Windows does); elsewhere DejaVu Sans stands in at the same pixel sizes.
+// The window's fonts, asked for by the face names that its fixed layout was measured with, so that
+// a machine that has them uses them (every Windows does); elsewhere DejaVu Sans stands in at the
+// same pixel sizes.
 #pragma once
 
 #include <QFont>

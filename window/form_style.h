@@ -1,10 +1,12 @@
-// The window's look over the desktop's style: a group box's title sits on its frame's top line, as
-// on the original platform, and the tab under the pointer is drawn hot.
+// The window's look over the desktop's style: a group box's title sits on its frame's top line,
+// where the fixed positions of the controls inside the box leave room for it, and the tab under
+// the pointer is drawn hot, so that the pointer shows which page a click opens.
 #pragma once
 
 #include <QProxyStyle>
 
 class QStyleOptionGroupBox;
+class QStyleOptionTab;
 
 namespace barvohm {
 
@@ -21,6 +23,8 @@ class FormStyle : public QProxyStyle {
     void drawGroupBox(const QStyleOptionGroupBox& box, QPainter& painter,
                       const QWidget* widget) const;
     int frameInset(const QStyleOptionGroupBox& box, const QWidget* widget) const;
+    // The lightest colour the style paints the tab in behind its caption.
+    QColor tabColour(const QStyleOptionTab& tab, const QWidget* widget) const;
 };
 
 }  // namespace barvohm

@@ -1,9 +1,11 @@
 // Barvohm: colour bands and ohms both ways, and the nearest standard values.
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "application.h"
 #include "command_line.h"
+#include "display_failure.h"
 #include "instance_slot.h"
 #include "tform1.h"
 
@@ -14,10 +16,15 @@ int main(int argc, char** argv) {
         return *status;
     }
 
-    barvohm::BarvohmApplication application(argc, argv);
+    barvohm::goWithoutAnUnnamedSessionBus();
+    std::unique_ptr<barvohm::BarvohmApplication> application;
+    {
+        const barvohm::DisplayFailureReport report;
+        application = std::make_unique<barvohm::BarvohmApplication>(argc, argv);
+    }
     const barvohm::InstanceSlot slot(barvohm::instanceSlotDirectory());
     barvohm::TForm1 Form1;
     Form1.cascade(slot.number());
     Form1.show();
-    return application.exec();
+    return application->exec();
 }

@@ -1,6 +1,8 @@
 #include "qt_calculator_view.h"
 
 #include <QLocale>
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 
 #include "click_label.h"
@@ -30,12 +32,15 @@ std::string QtCalculatorView::toleranceItemText(int index) const {
 }
 
 void QtCalculatorView::setCaption(Caption caption, std::string_view text) {
-    QLabel* target = label(caption);
+    const CaptionControl control = captionControl(caption);
+    QLabel* target = control.label;
     const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     target->setText(shown);
     // A screen reader hears what the value is; a new name tells it of the change, only when the
     // value is new.
-    const QString spoken = spokenCaption(caption) + shown;
+    const QString spoken =
+        QString::fromUtf16(control.spoken.data(), static_cast<qsizetype>(control.spoken.size())) +
+        shown;
     if (target->accessibleName() != spoken) target->setAccessibleName(spoken);
     // Every result label but the colour description is sized to its text.
     if (caption != Caption::LabelCouleurs) target->adjustSize();
@@ -60,68 +65,26 @@ char32_t QtCalculatorView::decimalSeparator() const {
 }
 
 QComboBox* QtCalculatorView::bandSelector(Selector selector) const {
-    switch (selector) {
-        case Selector::ComboBoxChiffre1:
-            return form_.ComboBoxChiffre1;
-        case Selector::ComboBoxChiffre2:
-            return form_.ComboBoxChiffre2;
-        case Selector::ComboBoxChiffre3:
-            return form_.ComboBoxChiffre3;
-        case Selector::ComboBoxMultipl:
-            return form_.ComboBoxMultipl;
-        case Selector::ComboBoxTolerance:
-            return form_.ComboBoxTolerance;
-        case Selector::RadioGroupNbAnneaux:
-            break;
-    }
-    Q_UNREACHABLE();
-    return nullptr;
+    // In the order of Selector; the radio group is no combo box.
+    const std::array<QComboBox*, 5> selectors = {form_.ComboBoxChiffre1, form_.ComboBoxChiffre2,
+                                                 form_.ComboBoxChiffre3, form_.ComboBoxMultipl,
+                                                 form_.ComboBoxTolerance};
+    return selectors.at(static_cast<std::size_t>(selector));
 }
 
-QString QtCalculatorView::spokenCaption(Caption caption) {
-    switch (caption) {
-        case Caption::LabelValeur:
-            return QStringLiteral("Hodnota (Ohm): ");
-        case Caption::LabelTolerance:
-            return QStringLiteral("Tolerance: ");
-        case Caption::LabelCouleurs:
-            return QStringLiteral("Barvy pruhů: ");
-        case Caption::LabelValE6:
-            return QStringLiteral("Série E6: ");
-        case Caption::LabelValE12:
-            return QStringLiteral("Série E12: ");
-        case Caption::LabelValE24:
-            return QStringLiteral("Série E24: ");
-        case Caption::LabelValE48:
-            return QStringLiteral("Série E48: ");
-        case Caption::LabelValE96:
-            return QStringLiteral("Série E96: ");
-    }
-    Q_UNREACHABLE();
-    return {};
-}
-
-QLabel* QtCalculatorView::label(Caption caption) const {
-    switch (caption) {
-        case Caption::LabelValeur:
-            return form_.LabelValeur;
-        case Caption::LabelTolerance:
-            return form_.LabelTolerance;
-        case Caption::LabelCouleurs:
-            return form_.LabelCouleurs;
-        case Caption::LabelValE6:
-            return form_.LabelValE6;
-        case Caption::LabelValE12:
-            return form_.LabelValE12;
-        case Caption::LabelValE24:
-            return form_.LabelValE24;
-        case Caption::LabelValE48:
-            return form_.LabelValE48;
-        case Caption::LabelValE96:
-            return form_.LabelValE96;
-    }
-    Q_UNREACHABLE();
-    return nullptr;
+QtCalculatorView::CaptionControl QtCalculatorView::captionControl(Caption caption) const {
+    // In the order of Caption.
+    const std::array<CaptionControl, 8> controls = {{
+        {form_.LabelValeur, u"Hodnota (Ohm): "},
+        {form_.LabelTolerance, u"Tolerance: "},
+        {form_.LabelCouleurs, u"Barvy pruhů: "},
+        {form_.LabelValE6, u"Série E6: "},
+        {form_.LabelValE12, u"Série E12: "},
+        {form_.LabelValE24, u"Série E24: "},
+        {form_.LabelValE48, u"Série E48: "},
+        {form_.LabelValE96, u"Série E96: "},
+    }};
+    return controls.at(static_cast<std::size_t>(caption));
 }
 
 }  // namespace barvohm

@@ -1,7 +1,7 @@
 // The calculator's window interface over the controls of TForm1.
 #pragma once
 
-#include <QString>
+#include <string_view>
 
 #include "core/calculator_view.h"
 
@@ -26,10 +26,14 @@ class QtCalculatorView : public CalculatorView {
     char32_t decimalSeparator() const override;
 
   private:
+    // A caption's label, and what a screen reader says before the caption's text.
+    struct CaptionControl {
+        QLabel* label;
+        std::u16string_view spoken;
+    };
+
     QComboBox* bandSelector(Selector selector) const;
-    QLabel* label(Caption caption) const;
-    // What a screen reader says before the caption's text.
-    static QString spokenCaption(Caption caption);
+    CaptionControl captionControl(Caption caption) const;
 
     TForm1& form_;
 };

@@ -13,10 +13,12 @@ using DrawItemHandler = void (*)(QComboBox* control, QPainter& canvas, int index
                                  bool selected);
 
 class SwatchComboBox : public QComboBox {
+    Q_OBJECT
+
   public:
     static constexpr int kItemHeight = 16;
-    // The selection field starts this far in, as on the original platform, so that the labels
-    // drawn from x = 3 start inside the swatch.
+    // The selection field starts this far in, so that the labels drawn from x = 3 start inside the
+    // swatch.
     static constexpr int kFieldLeft = 3;
 
     SwatchComboBox(DrawItemHandler onDrawItem, QWidget* parent);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
+#include <utility>
 #include <vector>
 
 #include "core/combination_search.h"
@@ -69,6 +71,11 @@ struct BruteForceCase {
     bool parallel;
     std::vector<double> targets;
 };
+
+// A failure names the series and what the search may use, not the case's bytes.
+void PrintTo(const BruteForceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BruteForce : public ::testing::TestWithParam<BruteForceCase> {};
 
@@ -142,6 +149,57 @@ INSTANTIATE_TEST_SUITE_P(Values, StandardTarget,
                                            StandardCase{"E192_920", SerieE192, 920}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// The combinations a target's best hold, in order.
+struct RankingCase {
+    const char* name;
+    std::span<const int> table;
+    double target;
+    std::vector<std::pair<Circuit, std::vector<double>>> best;
+};
+
+void PrintTo(const RankingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Ranking : public ::testing::TestWithParam<RankingCase> {};
+
+TEST_P(Ranking, BreaksTiesByCountThenCircuitThenSmallerResistors) {
+    const RankingCase& c = GetParam();
+    const auto found = bestCombinations({c.target, c.table, 3, true, true, c.best.size()});
+    ASSERT_EQ(found.size(), c.best.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(circuitName(found[i].circuit), circuitName(c.best[i].first));
+        ASSERT_EQ(found[i].count, c.best[i].second.size());
+        for (std::size_t r = 0; r < found[i].count; ++r) {
+            EXPECT_DOUBLE_EQ(found[i].resistors[r], c.best[i].second[r]);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ExactTies, Ranking,
+                         ::testing::Values(
+                             // All five meet 1 K exactly: one resistor first, then the series pair
+                             // before the parallel ones (and before the series triple 30 + 150 +
+                             // 820), which come by their resistors.
+                             RankingCase{"E24_1K",
+                                         SerieE24,
+                                         1000,
+                                         {{Circuit::Single, {1000}},
+                                          {Circuit::Series, {180, 820}},
+                                          {Circuit::Parallel, {1100, 11000}},
+                                          {Circuit::Parallel, {1500, 3000}},
+                                          {Circuit::Parallel, {2000, 2000}}}},
+                             // 0,1 + 2,2 || 22 and 1 + 2,2 || 2,2 meet 2,1 but for the rounding of
+                             // their sums: both stay among the best, the smaller resistors first.
+                             RankingCase{"E6_2_1",
+                                         SerieE6,
+                                         2.1,
+                                         {{Circuit::Series, {0.1, 1, 1}},
+                                          {Circuit::SeriesParallel, {0.1, 2.2, 22}},
+                                          {Circuit::SeriesParallel, {1, 2.2, 2.2}}}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST(Combinations, ComeNearestFirstAndFewerResistorsFirstAtEqualErrors) {
     // 2 K || 2 K is 1 K exactly, as is 1 K itself.
     const auto found = bestCombinations({1000, SerieE24, 3, true, true, 5});
@@ -153,6 +211,48 @@ TEST(Combinations, ComeNearestFirstAndFewerResistorsFirstAtEqualErrors) {
         EXPECT_LE(std::fabs(found[i - 1].relativeError), std::fabs(found[i].relativeError));
     }
 }
+
+// Errors rank by their size at any target, not as equal below an absolute margin: at 1e20, 3 x 91 M
+// is nearer than 2 x 91 M by an error of 1e-12.
+TEST(Combinations, RankAtAHugeTargetByTheirValues) {
+    const auto found = bestCombinations({1e20, SerieE24, 3, true, true, 5});
+    ASSERT_EQ(found.size(), 5u);
+    EXPECT_EQ(found[0].ohms, 273e6);
+    for (std::size_t i = 1; i < found.size(); ++i) {
+        EXPECT_LT(std::fabs(found[i - 1].relativeError), std::fabs(found[i].relativeError)) << i;
+    }
+}
+
+struct ReachCase {
+    const char* name;
+    CombinationRequest request;
+    double lowest;
+    double highest;
+};
+
+class Reach : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(Reach, RunsFromTheMostInParallelToTheMostInSeries) {
+    const CombinationReach reach = combinationReach(GetParam().request);
+    EXPECT_DOUBLE_EQ(reach.lowest, GetParam().lowest);
+    EXPECT_DOUBLE_EQ(reach.highest, GetParam().highest);
+    // Its ends are the values of combinations that the search finds for them.
+    CombinationRequest atEnd = GetParam().request;
+    for (const double end : {reach.lowest, reach.highest}) {
+        atEnd.target = end;
+        const auto found = bestCombinations(atEnd);
+        ASSERT_FALSE(found.empty());
+        EXPECT_NEAR(found[0].relativeError, 0, 1e-15) << end;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, Reach,
+    ::testing::Values(ReachCase{"E24_three", {1, SerieE24, 3, true, true, 5}, 0.1 / 3, 273e6},
+                      ReachCase{"E24_series", {1, SerieE24, 3, true, false, 5}, 0.1, 273e6},
+                      ReachCase{"E6_two_parallel", {1, SerieE6, 2, false, true, 5}, 0.05, 68e6},
+                      ReachCase{"E96_one", {1, SerieE96, 1, true, true, 5}, 0.1, 97.6e6}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace barvohm

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fake_view.h"
+#include "calculator_fixture.h"
 #include "row_names.h"
 
 namespace barvohm::testing {
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Evaluation, FourBandsIgnoreTheThirdDigit) {
     setBands(5, {4, 7, 9}, 3);
     ASSERT_EQ(text(C::LabelValeur), "4,79 K");
-    clickBandCount(4);
+    calculator.ChooseBandCount(4);
     EXPECT_EQ(text(C::LabelValeur), "4,7 K");
     EXPECT_EQ(text(C::LabelCouleurs), "žlutá, fialov,  rudá, zl");
 }
@@ -107,7 +107,7 @@ TEST_P(BandCountSwitch, StepsTheMultiplierAndReArranges) {
     view.arrangements.clear();
 
     const int toCount = 9 - c.fromCount;
-    clickBandCount(toCount);
+    calculator.ChooseBandCount(toCount);
     EXPECT_EQ(calculator.NbAnneaux(), toCount);
     EXPECT_EQ(view.arrangements, std::vector<int>{toCount});
     EXPECT_EQ(view.chiffre3Visible, toCount == 5);
@@ -137,10 +137,21 @@ TEST_F(Evaluation, SameBandCountOnlyReEvaluates) {
     EXPECT_EQ(text(C::LabelValeur), "1,7 K");
 }
 
+// The radio group raises its event only when it moves: a click on the count it shows neither
+// arranges nor evaluates.
+TEST_F(Evaluation, ClickOnTheShownBandCountDoesNothing) {
+    setBands(4, {4, 7}, 4);
+    view.arrangements.clear();
+    view.setSelectedIndex(S::ComboBoxChiffre1, 1);
+    calculator.ChooseBandCount(4);
+    EXPECT_TRUE(view.arrangements.empty());
+    EXPECT_EQ(text(C::LabelValeur), "4,7 K");
+}
+
 TEST_F(Evaluation, HiddenThirdDigitKeepsItsPositionAcrossSwitches) {
     setBands(5, {4, 7, 9}, 3);
-    clickBandCount(4);
-    clickBandCount(5);
+    calculator.ChooseBandCount(4);
+    calculator.ChooseBandCount(5);
     EXPECT_EQ(at(S::ComboBoxChiffre3), 9);
     EXPECT_EQ(text(C::LabelValeur), "4,79 K");
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/standard_series.h"
-#include "fake_view.h"
+#include "calculator_fixture.h"
 #include "row_names.h"
 
 namespace barvohm::testing {

@@ -31,5 +31,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"last_code_point", 0x10FFFF, "\xF4\x8F\xBF\xBF"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct ShortenedCase {
+    const char* name;
+    const char* text;
+    std::size_t limit;
+    const char* shown;
+};
+
+class Shortened : public ::testing::TestWithParam<ShortenedCase> {};
+
+TEST_P(Shortened, CutsBetweenCharacters) {
+    EXPECT_EQ(shortened(GetParam().text, GetParam().limit), GetParam().shown);
+}
+
+// "\xC5\xBE" is ž, "\xE2\x84\xA6" Ω, "\xF0\x9F\x94\xA5" a four-byte character.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Shortened,
+    ::testing::Values(ShortenedCase{"shorter", "4k7", 4, "4k7"},
+                      ShortenedCase{"exactly_the_limit", "4k70", 4, "4k70"},
+                      ShortenedCase{"one_byte_over", "4k700", 4, "4k70..."},
+                      ShortenedCase{"limit_at_a_character_start", "ab\xC5\xBE", 2, "ab..."},
+                      ShortenedCase{"inside_two_bytes", "ab\xC5\xBE", 3, "ab..."},
+                      ShortenedCase{"after_two_bytes", "ab\xC5\xBEx", 4, "ab\xC5\xBE..."},
+                      ShortenedCase{"inside_three_bytes", "a\xE2\x84\xA6", 3, "a..."},
+                      ShortenedCase{"inside_four_bytes", "a\xF0\x9F\x94\xA5", 4, "a..."},
+                      ShortenedCase{"nothing_whole_fits", "\xF0\x9F\x94\xA5", 3, "..."}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace barvohm

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fake_view.h"
+#include "calculator_fixture.h"
 #include "row_names.h"
 
 namespace barvohm::testing {
@@ -137,7 +137,7 @@ TEST_P(BelowOneOhm, KeepsTheMultiplierAtItsLowestPosition) {
     const BelowOneOhmCase& c = GetParam();
     for (int bandCount : {4, 5}) {
         SCOPED_TRACE(bandCount);
-        clickBandCount(bandCount);
+        calculator.ChooseBandCount(bandCount);
         calculator.BoutonOKClick(c.entry);
         const auto& digits = bandCount == 4 ? c.digits4 : c.digits5;
         EXPECT_EQ(at(S::ComboBoxChiffre1), digits[0]);

@@ -83,7 +83,8 @@ cp "$deb" "$work/"
 chmod 644 "$work/$(basename "$deb")"
 added_packages=()
 purged=1
-# Whatever happened, the package and what apt added for it go again.
+# Whatever happened, the package and what apt added for it go again. Called by the trap.
+# shellcheck disable=SC2317
 clean_up() {
     stop_virtual_display
     if [ "$purged" = 0 ]; then
@@ -144,7 +145,7 @@ for entry in $(printf '%s\n' "${package_paths[@]}" | grep '^/usr/share/applicati
     fi
 done
 for metainfo in $(printf '%s\n' "${package_paths[@]}" | grep '^/usr/share/metainfo/.*\.xml$'); do
-    if appstreamcli validate --no-net --strict "$metainfo" >"$work/appstream.log" 2>&1; then
+    if "$here/../resources/appstream_check.sh" "$metainfo" >"$work/appstream.log" 2>&1; then
         pass "appstreamcli validate $metainfo"
     else
         fail "appstreamcli validate $metainfo:"

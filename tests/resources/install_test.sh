@@ -17,7 +17,7 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 share=$prefix/share
-entry=$share/applications/barvohm.desktop
+entry=$share/applications/org.barvohm.Barvohm.desktop
 [ -f "$entry" ] || { echo "FAIL: no desktop entry at $entry"; exit 1; }
 
 # Checks that the description's launchable entry is there and its file is named after its id.

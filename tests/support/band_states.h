@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "fake_view.h"
+#include "calculator_fixture.h"
 
 namespace barvohm::testing {
 

@@ -166,12 +166,16 @@ class PagesTest : public FormTest {
         }
     }
 
+    // One line that names the licence and ends inside the page.
     void copyrightNoticeIsOneLine() {
         showAboutPage();
         const QLabel* notice = label("Label9");
-        QVERIFY(!notice->text().isEmpty());
+        QVERIFY(notice->text().contains(u"licence MIT"_s));
         QVERIFY(!notice->text().contains(u'\n'));
         QVERIFY(!notice->wordWrap());
+        QCOMPARE(notice->pos(), QPoint(56, 56));
+        QVERIFY(notice->width() >= notice->fontMetrics().horizontalAdvance(notice->text()));
+        QVERIFY(notice->geometry().right() < notice->parentWidget()->width());
     }
 
     void linksStartRegularWithAHand() {
