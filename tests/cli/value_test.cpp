@@ -10,16 +10,7 @@ namespace {
 
 using nlohmann::json;
 
-struct ValueCase {
-    std::vector<std::string> arguments;  // after --separator ,
-    int status;
-    std::string out;
-    std::string err;
-};
-
-void PrintTo(const ValueCase& c, std::ostream* out) {
-    *out << rowName(c.arguments);
-}
+using ValueCase = RunCase;
 
 std::vector<std::string> withComma(const std::vector<std::string>& arguments) {
     std::vector<std::string> all = {"--separator", ","};
@@ -27,20 +18,10 @@ std::vector<std::string> withComma(const std::vector<std::string>& arguments) {
     return all;
 }
 
-class ValueText : public ::testing::TestWithParam<ValueCase> {};
-
-TEST_P(ValueText, PrintsTheWindowsResultsOrItsMessage) {
-    const ValueCase& c = GetParam();
-    const ProgramRun run = runCli(withComma(c.arguments));
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err);
-}
-
 const std::string k47Series = "E6 4,7 K\tE12 4,7 K\tE24 4,7 K\tE48 4,64 K\tE96 4,75 K\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    TypicalAndRefusedEntries, ValueText,
+    ValueTypicalAndRefusedEntries, ProgramRuns,
     ::testing::Values(
         ValueCase{{"value", "4,7K"},
                   0,
