@@ -5,6 +5,7 @@
 
 #include "colour_words.h"
 #include "core/band_tables.h"
+#include "core/utf8.h"
 
 namespace barvohm::cli {
 namespace {
@@ -89,9 +90,7 @@ std::variant<BandWords, Refusal> readBandWords(std::span<const std::string_view>
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const auto colour = readColour(words[i]);
         if (!colour) {
-            std::string message = "\"";
-            (message += words[i]) += "\" is not a colour of the code";
-            return Refusal{"unknown_colour", std::move(message)};
+            return Refusal{"unknown_colour", quoted(words[i]) + " is not a colour of the code"};
         }
         const auto position = positionOn(bands[i]->colours, *colour);
         if (!position) {

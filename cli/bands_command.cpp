@@ -1,5 +1,7 @@
 #include "bands_command.h"
 
+#include <CLI/App.hpp>
+
 #include "band_words.h"
 #include "colour_words.h"
 #include "core/band_tables.h"
@@ -22,18 +24,12 @@ void splitWords(std::string_view text, std::vector<std::string_view>& words) {
 void withoutToleranceBand(Record& record) {
     record.bands.pop_back();
     record.tolerance = kNoToleranceBandText;
-    record.description.clear();
-    for (const Band& band : record.bands) {
-        if (!record.description.empty()) record.description += ", ";
-        record.description += band.czech;
-    }
 }
 
 void withTemperatureCoefficient(int colour, Record& record) {
     const std::string_view czech = NomChiffre[static_cast<std::size_t>(colour)];
     record.bands.push_back({colour, temperatureCoefficientText(colour), czech, englishName(czech)});
     record.temperatureCoefficient = temperatureCoefficientPpm(colour);
-    (record.description += ", ") += czech;
 }
 
 // The window's code that shows the same digits, multiplier and tolerance.

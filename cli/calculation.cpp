@@ -1,8 +1,10 @@
 #include "calculation.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "colour_words.h"
+#include "core/ascii_text.h"
 #include "core/band_tables.h"
 #include "core/entry_messages.h"
 #include "core/field_value.h"
@@ -62,6 +64,10 @@ std::variant<long double, Refusal> Calculation::readOhms(std::string_view text) 
 std::optional<Refusal> Calculation::type(std::string_view text) {
     // On a command line an empty text is a value left out, not the window's empty field.
     if (text.empty()) return Refusal{"empty", "no value given"};
+    // Nor is a text without a digit a value, where the window's field reads "K" as 0.
+    if (std::none_of(text.begin(), text.end(), isDigit)) {
+        return Refusal{"invalid", std::string(kInvalidEntry)};
+    }
     // The R notation of parts lists (4R7) is typed with the decimal mark in place of the R.
     const auto withPoint = rNotationWithPoint(text);
     if (withPoint) text = *withPoint;
@@ -111,7 +117,6 @@ void Calculation::readValue(Record& record) const {
 
 void Calculation::readCaptions(Record& record) const {
     record.tolerance = view_.caption(Caption::LabelTolerance);
-    record.description = view_.caption(Caption::LabelCouleurs);
 }
 
 void Calculation::readStandardValues(std::span<const NamedSeries* const> series,

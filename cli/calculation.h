@@ -32,7 +32,8 @@ class Calculation {
     int startTolerance() const { return startTolerance_; }
 
     // The text typed into the field, key by key, and OK; the refusal if a message showed. An
-    // empty text is refused; the R notation (4R7, R47) is typed with the decimal mark.
+    // empty text and one without a digit are refused; the R notation (4R7, R47) is typed with the
+    // decimal mark.
     std::optional<Refusal> enterValue(std::string_view text);
     // The number that the text stands for, typed alike and read as the OK action reads it, but
     // without the window's limits, for what sets no bands.
@@ -47,7 +48,7 @@ class Calculation {
     void readBands(Record& record) const;
     // The value text and the exact number it shows.
     void readValue(Record& record) const;
-    // The tolerance text and the colour description.
+    // The tolerance text; the colour description is the bands' Czech names (writeColours).
     void readCaptions(Record& record) const;
     void readStandardValues(std::span<const NamedSeries* const> series, Record& record) const;
 

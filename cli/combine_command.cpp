@@ -1,5 +1,6 @@
 #include "combine_command.h"
 
+#include <CLI/App.hpp>
 #include <cmath>
 
 #include "core/combination_search.h"
@@ -57,6 +58,11 @@ void CombineCommand::start(char32_t decimalSeparator) {
     series_ = findSeries(seriesName_);
 }
 
+// A combination's value, or an end of the reach, to kValueDigits significant digits.
+std::string CombineCommand::shownValue(double ohms) const {
+    return exactValue(significantDigits(decimalOhms(ohms), kValueDigits), separator_).text;
+}
+
 void CombineCommand::evaluate(std::string_view input, Record& record) {
     auto read = calculation_->readOhms(input);
     if (auto* refusal = std::get_if<Refusal>(&read)) {
@@ -68,13 +74,26 @@ void CombineCommand::evaluate(std::string_view input, Record& record) {
         record.refusal = Refusal{"not_positive", "a combination needs a target above 0"};
         return;
     }
+    CombinationRequest request{
+        0, series_->table, maxResistors_, !parallelOnly_, !seriesOnly_, kShownCombinations};
+    // Beyond what the circuits reach, the nearest combination is the end of the range, whatever
+    // the target; the comparison is made before the target is rounded to a double.
+    const CombinationReach reach = combinationReach(request);
+    if (target < reach.lowest || target > reach.highest) {
+        record.refusal =
+            Refusal{target < reach.lowest ? "below_minimum" : "above_maximum",
+                    "the target lies beyond what up to " + std::to_string(maxResistors_) +
+                        " resistors of " + std::string(series_->name) +
+                        " reach: " + shownValue(reach.lowest) + " to " + shownValue(reach.highest)};
+        return;
+    }
+    request.target = static_cast<double>(target);
     Resistor shown = exactValue(decimalOhms(target), separator_);
     record.ohms = shown.ohms;
     record.valueText = std::move(shown.text);
     record.combinationSeries = series_->name;
 
-    const auto found = bestCombinations({static_cast<double>(target), series_->table, maxResistors_,
-                                         !parallelOnly_, !seriesOnly_, kShownCombinations});
+    const auto found = bestCombinations(request);
     for (const Combination& combination : found) {
         CombinationRow row{circuitName(combination.circuit),
                            {},
@@ -85,8 +104,7 @@ void CombineCommand::evaluate(std::string_view input, Record& record) {
         for (std::size_t i = 0; i < combination.count; ++i) {
             row.resistors.push_back(exactValue(decimalOhms(combination.resistors[i]), separator_));
         }
-        const DecimalOhms value = significantDigits(decimalOhms(combination.ohms), kValueDigits);
-        row.valueText = exactValue(value, separator_).text;
+        row.valueText = shownValue(combination.ohms);
         record.combinations.push_back(std::move(row));
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "calculation.h"
 #include "command.h"
@@ -17,6 +18,8 @@ class CombineCommand final : public Command {
     void evaluate(std::string_view input, Record& record) override;
 
   private:
+    std::string shownValue(double ohms) const;
+
     std::string target_;
     std::string seriesName_ = "E24";
     int maxResistors_ = 3;

@@ -10,6 +10,7 @@ bool CsvReader::next(CsvRecord& record) {
     const std::size_t startLine = line_;
     record.line = line_;
     record.unclosedQuote = false;
+    record.closingLine = 0;
     std::size_t fieldCount = 0;
     const auto nextField = [&]() -> std::string& {
         if (record.fields.size() <= fieldCount) record.fields.emplace_back();
@@ -22,17 +23,15 @@ bool CsvReader::next(CsvRecord& record) {
         std::string& field = nextField();
         if (at_ < text_.size() && text_[at_] == '"') {
             ++at_;
+            const std::size_t openingLine = line_;
             if (!readQuoted(field)) {
-                const std::size_t end = std::min(text_.find('\n', start), text_.size());
-                line_ = startLine;
-                record.fields.resize(1);
-                record.fields[0].assign(text_.substr(start, end - start));
-                if (!record.fields[0].empty() && record.fields[0].back() == '\r') {
-                    record.fields[0].pop_back();
-                }
-                record.unclosedQuote = true;
-                at_ = end;
-                skipLineEnd();
+                takeLineAlone(start, startLine, record);
+                return true;
+            }
+            if (line_ != openingLine && !atFieldEnd()) {
+                const std::size_t closingLine = line_;
+                takeLineAlone(start, startLine, record);
+                record.closingLine = closingLine;
                 return true;
             }
         }
@@ -46,6 +45,22 @@ bool CsvReader::next(CsvRecord& record) {
     }
     record.fields.resize(fieldCount);
     return true;
+}
+
+void CsvReader::takeLineAlone(std::size_t start, std::size_t startLine, CsvRecord& record) {
+    const std::size_t end = std::min(text_.find('\n', start), text_.size());
+    line_ = startLine;
+    record.fields.resize(1);
+    record.fields[0].assign(text_.substr(start, end - start));
+    if (!record.fields[0].empty() && record.fields[0].back() == '\r') record.fields[0].pop_back();
+    record.unclosedQuote = true;
+    at_ = end;
+    skipLineEnd();
+}
+
+bool CsvReader::atFieldEnd() const {
+    return at_ >= text_.size() || text_[at_] == separator_ || text_[at_] == '\n' ||
+           text_[at_] == '\r';
 }
 
 bool CsvReader::readQuoted(std::string& field) {

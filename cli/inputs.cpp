@@ -54,7 +54,7 @@ int runInputs(Command& command, Format format, std::istream& in, std::ostream& o
     record.input = argument;
     command.evaluate(argument, record);
     errno = 0;
-    if (record.refusal && format == Format::Text) {
+    if (record.refusal && format != Format::Json) {
         err << record.refusal->message << '\n';
     } else {
         RecordWriter(format).write(record, out);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/ascii_text.h"
 #include "core/utf8.h"
@@ -20,6 +21,32 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     return text;
+}
+
+// The designators of resistors in a designator field: the field as written when they are all
+// resistors' ("R1, R2"), else those that start with R joined by commas ("C5,R7" is R7).
+std::string resistorDesignators(std::string_view field) {
+    field = trimmed(field);
+    std::vector<std::string_view> resistors;
+    bool others = false;
+    std::size_t start = 0;
+    while (start < field.size()) {
+        const std::size_t end = std::min(field.find_first_of(", ;\t", start), field.size());
+        const std::string_view designator = field.substr(start, end - start);
+        if (designator.starts_with('R')) {
+            resistors.push_back(designator);
+        } else if (!designator.empty()) {
+            others = true;
+        }
+        start = end + 1;
+    }
+    if (!others) return resistors.empty() ? std::string() : std::string(field);
+    std::string joined;
+    for (const std::string_view designator : resistors) {
+        if (!joined.empty()) joined += ',';
+        joined += designator;
+    }
+    return joined;
 }
 
 std::optional<std::size_t> columnNamed(const CsvRecord& header, std::string_view name) {
@@ -122,7 +149,7 @@ bool PartsListReader::next(PartsRow& row) {
         }
         if (!record_.unclosedQuote && columns_.designators &&
             *columns_.designators < fields.size() &&
-            !trimmed(fields[*columns_.designators]).starts_with('R')) {
+            resistorDesignators(fields[*columns_.designators]).empty()) {
             continue;
         }
         fill(row);
@@ -140,11 +167,15 @@ void PartsListReader::fill(PartsRow& row) const {
     row.markedNotFitted = false;
     if (record_.unclosedQuote) {
         row.value = shortened(fields[0], kLongestField);
-        row.fault = "a quote opens on this line and is never closed";
+        row.fault = record_.closingLine == 0 ? "a quote opens on this line and is never closed"
+                                             : "a quote opens on this line and closes on line " +
+                                                   std::to_string(record_.closingLine) +
+                                                   " with text after it; this line is read alone";
         return;
     }
     if (columns_.designators && *columns_.designators < fields.size()) {
-        row.designators = shortened(trimmed(fields[*columns_.designators]), kLongestField);
+        row.designators =
+            shortened(resistorDesignators(fields[*columns_.designators]), kLongestField);
         // RV, RT, RN: variable resistors, thermistors, networks.
         const char second = row.designators.size() > 1 ? lowerAscii(row.designators[1]) : '1';
         if (second >= 'a' && second <= 'z') {

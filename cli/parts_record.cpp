@@ -25,7 +25,7 @@ bool isStandardIn(const RowFacts& row, std::string_view series) {
 
 }  // namespace
 
-void writePartsText(const Record& record, std::ostream& out) {
+void writePartsText(const Record& record, ColourNames names, std::ostream& out) {
     const FieldReading& field = *record.field;
     if (record.row) {
         writeOneLine(record.row->designators, out);
@@ -47,10 +47,9 @@ void writePartsText(const Record& record, std::ostream& out) {
     for (const StandardValue& nearest : record.standardValues) {
         out << '\t' << nearest.series << ' ' << nearest.text;
     }
-    const char* separator = "\t";
-    for (const Band& band : record.bands) {
-        out << separator << band.english;
-        separator = " ";
+    if (!record.bands.empty()) {
+        out << '\t';
+        writeColours(record.bands, names, out);
     }
     if (!record.smdCodes.empty()) out << "\tSMD";
     for (const SmdCodeOfKind& code : record.smdCodes) {

@@ -6,14 +6,15 @@
 #include <ostream>
 
 #include "record.h"
+#include "text_record.h"
 
 namespace barvohm::cli {
 
 // Fields separated by tabs: bom's designators and field as written, then for both the status,
 // the value text, the reason, and for bom "in E6 E12 E24", the nearest value ("E24 4,7 K"), the
-// bands' English colours and the value's 3-digit, 4-digit and EIA-96 codes ("SMD 472 4701 -", a
-// dash for a kind that carries none). Tabs and line breaks of the input show as blanks.
-void writePartsText(const Record& record, std::ostream& out);
+// bands' colours (writeColours) and the value's 3-digit, 4-digit and EIA-96 codes ("SMD 472 4701
+// -", a dash for a kind that carries none). Tabs and line breaks of the input show as blanks.
+void writePartsText(const Record& record, ColourNames names, std::ostream& out);
 
 // One JSON object, in the schema that docs/command-line.md documents.
 void writePartsJson(const Record& record, std::ostream& out);

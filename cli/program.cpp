@@ -5,12 +5,15 @@
 #include <CLI/Formatter.hpp>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "bands_command.h"
 #include "bom_command.h"
 #include "combine_command.h"
+#include "core/utf8.h"
 #include "exit_status.h"
 #include "inputs.h"
 #include "locale_separator.h"
@@ -22,6 +25,20 @@
 
 namespace barvohm::cli {
 namespace {
+
+// When no command was chosen and a word stands in the command's place: the message that names it
+// and the known commands.
+std::optional<std::string> unknownCommand(const CLI::App& program) {
+    const std::vector<std::string> left = program.remaining();
+    if (left.empty() || !program.get_subcommands().empty()) return std::nullopt;
+    std::string message = barvohm::quoted(left.front()) + " is no command; the commands are ";
+    const auto known = program.get_subcommands({});
+    for (std::size_t i = 0; i < known.size(); ++i) {
+        if (i > 0) message += i + 1 == known.size() ? " and " : ", ";
+        message += known[i]->get_name();
+    }
+    return message;
+}
 
 int runCommand(int argc, const char* const* argv, std::istream& in, std::ostream& out,
                std::ostream& err) {
@@ -36,10 +53,20 @@ int runCommand(int argc, const char* const* argv, std::istream& in, std::ostream
     bool json = false;
     std::string separator;
     program.add_flag("--json", json, "One JSON object per input (JSON Lines)");
+    bool czech = false;
+    program.add_flag("--czech", czech,
+                     "Colours in text as the window describes them, in its short Czech names");
     program
         .add_option("--separator", separator,
                     "The decimal separator, instead of the locale's: , or .")
-        ->check(CLI::IsMember({",", "."}));
+        ->type_name(", or .")
+        ->check(CLI::Validator(
+            [](const std::string& choice) {
+                return choice == "," || choice == "."
+                           ? std::string()
+                           : "the decimal separator is , or ., not " + barvohm::quoted(choice);
+            },
+            ""));
 
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<ValueCommand>(program));
@@ -53,12 +80,16 @@ int runCommand(int argc, const char* const* argv, std::istream& in, std::ostream
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
+        if (const auto unknown = unknownCommand(program)) {
+            err << "barvohm-cli: " << *unknown << "\nRun with --help for more information.\n";
+            return kUsageError;
+        }
         return program.exit(error, out, err) == 0 ? kSuccess : kUsageError;
     }
 
     const char32_t decimalSeparator =
         separator.empty() ? localeDecimalSeparator() : static_cast<char32_t>(separator[0]);
-    const Format format = json ? Format::Json : Format::Text;
+    const Format format = json ? Format::Json : czech ? Format::CzechText : Format::Text;
     if (bom.chosen()) return bom.run(format, decimalSeparator, in, out, err);
     for (const auto& command : commands) {
         if (!command->chosen()) continue;

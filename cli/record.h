@@ -73,7 +73,6 @@ struct Record {
     std::string valueText;
     std::string tolerance;
     std::optional<int> temperatureCoefficient;  // ppm/K, on 6 bands
-    std::string description;
     std::vector<StandardValue> standardValues;
     std::string_view smdKind;  // the kind of a code read
     std::vector<SmdCodeOfKind> smdCodes;
@@ -93,7 +92,6 @@ struct Record {
         valueText.clear();
         tolerance.clear();
         temperatureCoefficient.reset();
-        description.clear();
         standardValues.clear();
         smdKind = {};
         smdCodes.clear();

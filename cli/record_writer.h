@@ -8,7 +8,8 @@
 
 namespace barvohm::cli {
 
-enum class Format { Text, Json };
+// Text names the colours in English, CzechText as the window describes them; JSON gives both.
+enum class Format { Text, CzechText, Json };
 
 class RecordWriter {
   public:
@@ -17,7 +18,9 @@ class RecordWriter {
         if (format_ == Format::Json) {
             json_.write(record, out);
         } else {
-            writeText(record, out);
+            writeText(record,
+                      format_ == Format::CzechText ? ColourNames::Czech : ColourNames::English,
+                      out);
         }
     }
 

@@ -28,9 +28,17 @@ void writeCircuit(const CombinationRow& row, std::ostream& out) {
 
 }  // namespace
 
-void writeText(const Record& record, std::ostream& out) {
+void writeColours(const std::vector<Band>& bands, ColourNames names, std::ostream& out) {
+    const char* separator = "";
+    for (const Band& band : bands) {
+        out << separator << (names == ColourNames::Czech ? band.czech : band.english);
+        separator = names == ColourNames::Czech ? ", " : " ";
+    }
+}
+
+void writeText(const Record& record, ColourNames names, std::ostream& out) {
     if (record.field) {
-        writePartsText(record, out);
+        writePartsText(record, names, out);
         return;
     }
     if (record.refusal) {
@@ -50,7 +58,10 @@ void writeText(const Record& record, std::ostream& out) {
                      [&](const Band& band) { return band.item == record.tolerance; })) {
         out << '\t' << record.tolerance;
     }
-    if (!record.description.empty()) out << '\t' << record.description;
+    if (!record.bands.empty()) {
+        out << '\t';
+        writeColours(record.bands, names, out);
+    }
     for (const StandardValue& value : record.standardValues) {
         out << '\t' << value.series << ' ' << value.text;
     }

@@ -13,8 +13,14 @@ namespace {
 
 constexpr int kLowestDecade = -3;  // 100 x 10^-3 = 0,1 ohm
 constexpr int kHighestDecade = 5;  // 976 x 10^5 = 97,6 M
-// Errors this close count as equal, so that rounding in the sums never prunes a tie.
-constexpr double kTie = 1e-12;
+// Errors closer than a few units in the last place of the values they measure count as equal, so
+// that rounding in the sums never prunes a tie, and no more: at a target of 1e20 the errors of
+// 182 M and 273 M differ by 1e-12 and still rank. `error` is signed, the value target x (1 +
+// error).
+double tieTolerance(double error) {
+    constexpr double kUlps = 16 * std::numeric_limits<double>::epsilon();
+    return kUlps * std::max(1.0, 1 + error);
+}
 
 double series2(double a, double b) {
     return a + b;
@@ -26,7 +32,9 @@ double parallel2(double a, double b) {
 bool ranksBefore(const Combination& x, const Combination& y) {
     const double ex = std::fabs(x.relativeError);
     const double ey = std::fabs(y.relativeError);
-    if (std::fabs(ex - ey) > kTie) return ex < ey;
+    if (std::fabs(ex - ey) > tieTolerance(std::max(x.relativeError, y.relativeError))) {
+        return ex < ey;
+    }
     return std::tie(x.count, x.circuit, x.resistors) < std::tie(y.count, y.circuit, y.resistors);
 }
 
@@ -37,13 +45,13 @@ class Best {
 
     // Whether a value could still be among the best.
     bool admits(double ohms) const {
-        return best_.size() < count_ ||
-               std::fabs(ohms - target_) / target_ <= std::fabs(best_.back().relativeError) + kTie;
+        return best_.size() < count_ || std::fabs(ohms - target_) / target_ <= reach();
     }
     // The relative distance from the target within which the best lie.
     double reach() const {
-        return best_.size() < count_ ? std::numeric_limits<double>::infinity()
-                                     : std::fabs(best_.back().relativeError) + kTie;
+        if (best_.size() < count_) return std::numeric_limits<double>::infinity();
+        const double worst = std::fabs(best_.back().relativeError);
+        return worst + tieTolerance(worst);
     }
     double low() const { return target_ * (1 - reach()); }
     double high() const { return target_ * (1 + reach()); }
@@ -231,6 +239,13 @@ std::vector<double> seriesMembers(std::span<const int> table) {
         }
     }
     return members;
+}
+
+CombinationReach combinationReach(const CombinationRequest& request) {
+    const std::vector<double> members = seriesMembers(request.table);
+    const double most = request.maxResistors;
+    return {request.parallel ? members.front() / most : members.front(),
+            request.series ? members.back() * most : members.back()};
 }
 
 std::vector<Combination> bestCombinations(const CombinationRequest& request) {

@@ -42,6 +42,14 @@ struct CombinationRequest {
 // The table must be closed by 1000.
 std::vector<double> seriesMembers(std::span<const int> table);
 
+// The values that the request's circuits reach, whatever its target: from the smallest member
+// with the most resistors in parallel to the largest with the most in series.
+struct CombinationReach {
+    double lowest;
+    double highest;
+};
+CombinationReach combinationReach(const CombinationRequest& request);
+
 // The `count` best combinations, nearest first, for a request within the ranges above; at equal
 // errors fewer resistors, then the order of Circuit, then smaller resistors first. Exhaustive over
 // the members: with one resistor left free, the value is monotonic in it, so only its neighbours

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "ascii_text.h"
+#include "not_fitted_words.h"
 
 namespace barvohm {
 namespace {
@@ -90,9 +91,7 @@ bool isPackageSize(std::string_view word) {
 }
 
 WordRole roleOf(std::string_view word) {
-    static constexpr std::array<std::string_view, 8> kMarkers = {"dnp", "dnf", "dni", "nf",
-                                                                 "np",  "na",  "n/a", "nc"};
-    if (isAnyOf(word, kMarkers)) return WordRole::NotFittedMarker;
+    if (isNotFittedMarker(word)) return WordRole::NotFittedMarker;
     if (isTolerance(word) || isPower(word) || isTemperatureCoefficient(word) || isVoltage(word) ||
         isPackage(word) || isLabel(word)) {
         return WordRole::Annotation;
@@ -124,12 +123,6 @@ std::optional<std::string_view> otherPartKind(std::string_view word) {
         if (equalIgnoringCase(word, kind.word)) return kind.kind;
     }
     return std::nullopt;
-}
-
-bool endsNotFittedPhrase(std::string_view word) {
-    static constexpr std::array<std::string_view, 8> kEnds = {
-        "fitted", "populated", "placed", "mounted", "fit", "populate", "place", "mount"};
-    return isAnyOf(word, kEnds);
 }
 
 }  // namespace barvohm

@@ -20,7 +20,4 @@ bool isPackageSize(std::string_view word);
 // What kind of part the word marks, if it marks one that is no fixed resistor: "a thermistor".
 std::optional<std::string_view> otherPartKind(std::string_view word);
 
-// The words that end a not-fitted phrase after "not" ("do not populate", "not fitted").
-bool endsNotFittedPhrase(std::string_view word);
-
 }  // namespace barvohm

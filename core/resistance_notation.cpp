@@ -80,6 +80,11 @@ ResistanceReading readSuffix(std::string_view suffix, std::string_view digits, i
         }
         return ohms(digits, exponent);
     }
+    // A taper letter follows a value with its prefix (10kA); after a bare number A is as likely
+    // the amperes of a current rating (R_0R_22.4A_0603).
+    if (equalIgnoringCase(suffix, "a")) {
+        return unreadable("ends in A, which may be amperes or a potentiometer's taper letter");
+    }
     if (isTaper(suffix)) return unreadable("ends in a potentiometer's taper letter");
     const std::optional<Prefix> prefix = prefixOf(suffix);
     if (!prefix) return notAResistance();

@@ -7,6 +7,7 @@
 
 #include "ascii_text.h"
 #include "standard_series.h"
+#include "utf8.h"
 
 namespace barvohm {
 namespace {
@@ -35,12 +36,6 @@ constexpr std::array<Eia96Letter, 12> kEia96Letters = {{{'Z', -3},
 constexpr int kLowestEia96Exponent = -3;
 constexpr int kHighestEia96Exponent = 5;
 
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    (out += text) += '"';
-    return out;
-}
-
 std::optional<int> eia96Exponent(char letter) {
     for (const Eia96Letter& known : kEia96Letters) {
         if (known.letter == letter) return known.exponent;
@@ -58,7 +53,7 @@ std::variant<SmdReading, std::string> readEia96(std::string_view code, std::stri
     }
     const auto exponent = eia96Exponent(letter);
     if (!exponent) {
-        return quoted(shown) + " is no EIA-96 code: " + quoted(shown.substr(2, 1)) +
+        return quoted(shown) + " is no EIA-96 code: " + quoted(characterAt(shown, 2)) +
                " is not a multiplier letter (Z, Y, R, X, S, A, B, H, C, D, E, F)";
     }
     return SmdReading{SmdKind::Eia96, {SerieE96[static_cast<std::size_t>(number - 1)], *exponent}};
@@ -67,6 +62,11 @@ std::variant<SmdReading, std::string> readEia96(std::string_view code, std::stri
 // Digits with at most one R for the decimal point, or digits whose last is the multiplier.
 std::variant<SmdReading, std::string> readDigitCode(std::string_view code, std::string_view shown) {
     const SmdKind kind = code.size() == 3 ? SmdKind::ThreeDigit : SmdKind::FourDigit;
+    // One rule for every code: a leading 0 stands just before R (0R1, 0R10) or is the jumper's.
+    if (code[0] == '0' && code[1] != 'R' && code.find_first_not_of('0') != std::string_view::npos) {
+        return quoted(shown) +
+               " is no code: a code starts with 0 only just before R or as the zero-ohm jumper";
+    }
     const std::size_t mark = code.find('R');
     if (mark != code.rfind('R')) {
         return quoted(shown) + " is no code: R marks the decimal point once";
@@ -77,10 +77,6 @@ std::variant<SmdReading, std::string> readDigitCode(std::string_view code, std::
     }
     if (mark != std::string_view::npos) {
         return SmdReading{kind, {digits, -static_cast<int>(code.size() - 1 - mark)}};
-    }
-    if (code[0] == '0' && digits != 0) {
-        return quoted(shown) +
-               " is no code: a code starts with 0 only before R or as the zero-ohm jumper";
     }
     return SmdReading{kind, {digits / 10, static_cast<int>(digits % 10)}};
 }
@@ -154,16 +150,17 @@ std::variant<SmdReading, std::string> readSmdCode(std::string_view text) {
     std::string code(text);
     std::transform(code.begin(), code.end(), code.begin(), upperAscii);
     if (code == "0") return SmdReading{SmdKind::ThreeDigit, {}};
-    if (code.size() != 3 && code.size() != 4) {
+    const std::size_t characters = characterCount(text);
+    if (characters != 3 && characters != 4) {
         return quoted(text) + " is no code: a code has 3 or 4 characters, not " +
-               std::to_string(text.size());
+               std::to_string(characters);
     }
     for (std::size_t i = 0; i < code.size(); ++i) {
         if (isDigit(code[i]) || code[i] == 'R') continue;
-        if (i == 2 && code.size() == 3 && isDigit(code[0]) && isDigit(code[1])) {
+        if (i == 2 && characters == 3 && isDigit(code[0]) && isDigit(code[1])) {
             return readEia96(code, text, code[2]);
         }
-        return quoted(text) + " is no code: " + quoted(text.substr(i, 1)) +
+        return quoted(text) + " is no code: " + quoted(characterAt(text, i)) +
                " is neither a digit nor R, and only EIA-96 codes end in another letter";
     }
     if (code.size() == 3 && isDigit(code[0]) && isDigit(code[1]) && code[2] == 'R') {

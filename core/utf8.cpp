@@ -25,14 +25,36 @@ std::string utf8(char32_t character) {
     return text;
 }
 
-std::string shortened(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) return std::string(text);
-    const auto continues = [&](std::size_t at) {
-        return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
-    };
-    std::size_t cut = limit;
-    while (cut > 0 && continues(cut)) --cut;
+namespace {
+
+bool continues(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char byte : text) count += continues(byte) ? 0 : 1;
+    return count;
+}
+
+std::string_view characterAt(std::string_view text, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < text.size() && continues(text[end])) ++end;
+    return text.substr(at, end - at);
+}
+
+std::string shortened(std::string_view text, std::size_t longest) {
+    if (text.size() <= longest) return std::string(text);
+    std::size_t cut = longest;
+    while (cut > 0 && continues(text[cut])) --cut;
     return std::string(text.substr(0, cut)) + "...";
+}
+
+std::string quoted(std::string_view text) {
+    constexpr std::size_t kLongestQuote = 40;
+    return '"' + shortened(text, kLongestQuote) + '"';
 }
 
 }  // namespace barvohm

@@ -1,11 +1,13 @@
 #include "value_field.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "ascii_text.h"
 #include "field_annotations.h"
 #include "field_words.h"
+#include "not_fitted_words.h"
 #include "resistance_notation.h"
 #include "utf8.h"
 
@@ -13,12 +15,6 @@ namespace barvohm {
 namespace {
 
 using Kind = ResistanceReading::Kind;
-
-// A reason quotes a word; a field of a megabyte is quoted by its start.
-std::string quoted(std::string_view word) {
-    constexpr std::size_t kLongest = 40;
-    return '"' + shortened(word, kLongest) + '"';
-}
 
 // A number alone, which a unit in the next word may complete: "180 kΩ", "1 %", "1/4 W".
 bool isBareNumber(std::string_view word) {
@@ -77,14 +73,9 @@ class FieldReader {
                 return i + 1;
             }
         }
-        if (equalIgnoringCase(word, "do") && i + 1 < words_.size() &&
-            equalIgnoringCase(words_[i + 1], "not")) {
-            return readWord(i + 1);
-        }
-        if (equalIgnoringCase(word, "not") && i + 1 < words_.size() &&
-            endsNotFittedPhrase(words_[i + 1])) {
+        if (const std::size_t phrase = notFittedPhraseLength(std::span(words_).subspan(i))) {
             notFitted_ = true;
-            return i + 1;
+            return i + phrase - 1;
         }
         readJoined(word);
         return i;

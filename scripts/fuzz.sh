@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fail_loudly.sh
 source scripts/packages.sh
+source scripts/fuzz_build.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 
 seconds=${1:-600}
@@ -23,9 +24,7 @@ case "$target" in
         ;;
 esac
 build=build/fuzz
-CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBARVOHM_TESTS=OFF -DBARVOHM_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS='-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer'
+configure_fuzz_build
 cmake --build "$build" --target "${target}_fuzzer" -j2
 
 mkdir -p "$build/corpus-$target"

@@ -13,7 +13,7 @@ namespace barvohm::cli::testing {
 namespace {
 
 struct BandsCase {
-    std::vector<std::string> arguments;  // after "--separator , bands"
+    std::vector<std::string> arguments;  // after "--separator , --czech bands"
     std::string out;                     // the text line, or the message on standard error
 };
 
@@ -22,7 +22,7 @@ void PrintTo(const BandsCase& c, std::ostream* out) {
 }
 
 ProgramRun runBands(const std::vector<std::string>& arguments) {
-    std::vector<std::string> all = {"--separator", ",", "bands"};
+    std::vector<std::string> all = {"--separator", ",", "--czech", "bands"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     return runCli(all);
 }

@@ -263,6 +263,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "R2\t4k7\tok\t4,7 K\tin E3 E6 E12 E24 E192\tE24 4,7 K\tyellow violet red "
                     "gold\tSMD 472 4701 -\n"
                     "rows 2, read 1, not fitted 0, unknown 1, not standard in E24 0\n",
+                    ""},
+        // The quote left open after 4k7 would close at the next line's first quote and take R3
+        // into R2's value: the line is read alone and says so, and R3 keeps its row.
+        BadFileCase{"QuoteClosedOnALaterLineBeforeText",
+                    "\"Reference\",\"Value\"\n\"R1\",\"10k\"\n\"R2\",\"4k7\n\"R3\",\"1M\"\n"
+                    "\"R4\",\"1k\"\n",
+                    {},
+                    1,
+                    "R1\t10k\tok\t10 K\tin E3 E6 E12 E24 E48 E96 E192\tE24 10 K\tbrown black "
+                    "orange gold\tSMD 103 1002 01C\n"
+                    "\t\"R2\",\"4k7\tunknown\ta quote opens on this line and closes on line 4 with "
+                    "text after it; this line is read alone\n"
+                    "R3\t1M\tok\t1 M\tin E3 E6 E12 E24 E48 E96 E192\tE24 1 M\tbrown black green "
+                    "gold\tSMD 105 1004 01E\n"
+                    "R4\t1k\tok\t1 K\tin E3 E6 E12 E24 E48 E96 E192\tE24 1 K\tbrown black red "
+                    "gold\tSMD 102 1001 01B\n"
+                    "rows 4, read 3, not fitted 0, unknown 1, not standard in E24 0\n",
+                    ""},
+        // A row of several kinds of parts keeps its resistors' designators.
+        BadFileCase{"MixedDesignators",
+                    "Reference,Value\n\"C5,R7\",10k\n\"C1 C2\",100n\n\"D1, RV2\",10k\n",
+                    {},
+                    1,
+                    "R7\t10k\tok\t10 K\tin E3 E6 E12 E24 E48 E96 E192\tE24 10 K\tbrown black "
+                    "orange gold\tSMD 103 1002 01C\n"
+                    "RV2\t10k\tunknown\t\"RV2\" designates no fixed resistor\n"
+                    "rows 2, read 1, not fitted 0, unknown 1, not standard in E24 0\n",
                     ""}),
     [](const auto& row) { return row.param.name; });
 

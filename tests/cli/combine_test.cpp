@@ -89,6 +89,63 @@ TEST(CombineRefusals, HaveTheirCodesAndTheRunGoesOn) {
     EXPECT_EQ(records[3]["combinations"][0]["relative_error"], 0);
 }
 
+// A target beyond what the circuits reach is refused with that range: the nearest combination
+// would be the range's end whatever the target. The comparison holds for targets that a double
+// cannot hold.
+struct ReachCase {
+    std::vector<std::string> arguments;  // after combine
+    std::string code;                    // "" when read
+    std::string message;
+};
+
+void PrintTo(const ReachCase& c, std::ostream* out) {
+    *out << rowName(c.arguments);
+}
+
+class CombineReach : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(CombineReach, RefusesTargetsBeyondItWithTheRange) {
+    std::vector<std::string> arguments = {"--json", "--separator", ",", "combine"};
+    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    const ProgramRun run = runCli(arguments);
+    const std::vector<json> records = jsonRecords(run.out);
+    ASSERT_EQ(records.size(), 1u) << run.out;
+    if (GetParam().code.empty()) {
+        EXPECT_EQ(run.status, 0);
+        ASSERT_FALSE(records[0]["combinations"].empty());
+        for (const json& row : records[0]["combinations"]) {
+            EXPECT_TRUE(row["relative_error"].is_number()) << row;
+        }
+        return;
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(records[0]["error"]["code"], GetParam().code);
+    EXPECT_EQ(records[0]["error"]["message"], GetParam().message);
+}
+
+const std::string kE24Reach =
+    "the target lies beyond what up to 3 resistors of E24 reach: "
+    "0,0333333 to 273 M";
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, CombineReach,
+    ::testing::Values(ReachCase{{"1e-400"}, "below_minimum", kE24Reach},
+                      ReachCase{{"1e-308"}, "below_minimum", kE24Reach},
+                      ReachCase{{"0,0333"}, "below_minimum", kE24Reach},
+                      ReachCase{{"0,03334"}, "", ""}, ReachCase{{"273M"}, "", ""},
+                      ReachCase{{"273,001M"}, "above_maximum", kE24Reach},
+                      ReachCase{{"1e20"}, "above_maximum", kE24Reach},
+                      ReachCase{{"1e308"}, "above_maximum", kE24Reach},
+                      ReachCase{{"0,05", "--series-only"},
+                                "below_minimum",
+                                "the target lies beyond what up to 3 resistors of E24 reach: "
+                                "0,1 to 273 M"},
+                      ReachCase{{"100M", "--max", "2", "--parallel-only", "--series", "E6"},
+                                "above_maximum",
+                                "the target lies beyond what up to 2 resistors of E6 reach: "
+                                "0,05 to 68 M"}),
+    [](const auto& row) { return rowName(row.param.arguments); });
+
 class CombineUsage : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(CombineUsage, ExitsWithStatus2) {

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The built barvohm-cli as a shell sees it: exit statuses, standard streams that are pipes, closed
 # or full, bytes that are not text, and every JSON record checked against the published schema.
-# Usage: program_test.sh PROGRAM SCHEMA VERSION MANUAL_PAGE
+# Usage: program_test.sh PROGRAM SCHEMA VERSION MANUAL_PAGE SOURCE_DIRECTORY
 set -uo pipefail
 program=$1
 schema=$2
 version=$3
 manual=$4
+sources=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -121,4 +122,10 @@ PYTHON
 # The manual page formats without a warning.
 warnings=$(groff -k -man -Tutf8 -ww -z "$manual" 2>&1)
 [ -z "$warnings" ] || fail "the manual page: $warnings"
+# Its date is its sources': SOURCE_DATE_EPOCH where a package build sets it, else the last commit's.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$sources" log -1 --format=%ct 2>/dev/null)}
+if [ -n "$epoch" ]; then
+    dated=$(sed -n 's/^\.TH [^ ]* 1 "\([^"]*\)".*/\1/p' "$manual")
+    [ "$dated" = "$(date -u -d "@$epoch" +%F)" ] || fail "the manual page is dated $dated"
+fi
 exit "$status"

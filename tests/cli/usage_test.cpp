@@ -56,6 +56,24 @@ TEST(Usage, HelpListsTheCommandsOnStandardOutput) {
     EXPECT_NE(runCli({"bands", "--help"}).out.find("--bands"), std::string::npos);
 }
 
+TEST(Usage, AnUnknownCommandIsNamedWithTheKnownOnes) {
+    const ProgramRun run = runCli({"--json", "colour", "red"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "barvohm-cli: \"colour\" is no command; the commands are value, bands, nearest, smd, "
+              "combine, part and bom\nRun with --help for more information.\n");
+}
+
+TEST(Usage, TheSeparatorsChoiceReadsAsWords) {
+    EXPECT_NE(runCli({"--help"}).out.find("--separator , or ."), std::string::npos);
+    const ProgramRun run = runCli({"--separator", ";", "value", "1"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("the decimal separator is , or ., not \";\""), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("{"), std::string::npos) << run.err;
+}
+
 TEST(Usage, VersionIsTheProjects) {
     const ProgramRun run = runCli({"--version"});
     EXPECT_EQ(run.status, 0);

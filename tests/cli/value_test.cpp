@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "program_run.h"
 
@@ -10,18 +11,37 @@ namespace {
 
 using nlohmann::json;
 
-using ValueCase = RunCase;
+struct ValueCase {
+    std::vector<std::string> arguments;  // after --separator , --czech
+    int status;
+    std::string out;
+    std::string err;
+};
 
-std::vector<std::string> withComma(const std::vector<std::string>& arguments) {
-    std::vector<std::string> all = {"--separator", ","};
+void PrintTo(const ValueCase& c, std::ostream* out) {
+    *out << rowName(c.arguments);
+}
+
+std::vector<std::string> withCommaAndCzech(const std::vector<std::string>& arguments) {
+    std::vector<std::string> all = {"--separator", ",", "--czech"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     return all;
+}
+
+class ValueText : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(ValueText, PrintsTheWindowsResultsOrItsMessage) {
+    const ValueCase& c = GetParam();
+    const ProgramRun run = runCli(withCommaAndCzech(c.arguments));
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
 }
 
 const std::string k47Series = "E6 4,7 K\tE12 4,7 K\tE24 4,7 K\tE48 4,64 K\tE96 4,75 K\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    ValueTypicalAndRefusedEntries, ProgramRuns,
+    TypicalAndRefusedEntries, ValueText,
     ::testing::Values(
         ValueCase{{"value", "4,7K"},
                   0,
@@ -110,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return rowName(row.param.arguments); });
 
 TEST(ValueSeparator, TheGivenSeparatorReadsAndWritesTheValue) {
-    const ProgramRun point = runCli({"--separator", ".", "value", "4,7k"});
+    const ProgramRun point = runCli({"--separator", ".", "--czech", "value", "4,7k"});
     EXPECT_EQ(point.status, 0);
     EXPECT_EQ(point.out,
               "4 | 7 | x 100 | 5 %\t4.7 K\tžlutá, fialov,  rudá, zl\tE6 4.7 K\tE12 4.7 K\tE24 4.7 "
@@ -119,6 +139,46 @@ TEST(ValueSeparator, TheGivenSeparatorReadsAndWritesTheValue) {
     EXPECT_NE(runCli({"value", "4.7k", "--separator", ","}).out.find("\t4,7 K\t"),
               std::string::npos);
 }
+
+// Text names the colours in full English words, as parts lists do; --czech gives the window's
+// colour description instead.
+struct ColourNamesCase {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string colours;  // the tab-separated field that holds them
+};
+
+void PrintTo(const ColourNamesCase& c, std::ostream* out) {
+    *out << rowName(c.arguments);
+}
+
+class ColourNames : public ::testing::TestWithParam<ColourNamesCase> {};
+
+TEST_P(ColourNames, AreEnglishInTextUnlessCzechIsAsked) {
+    std::vector<std::string> arguments = {"--separator", ","};
+    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    const ProgramRun run = runCli(arguments, GetParam().input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find('\t' + GetParam().colours + '\t'), std::string::npos) << run.out;
+}
+
+const std::string kPartsList = "Reference,Value\nR1,10k\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    TextOutput, ColourNames,
+    ::testing::Values(
+        ColourNamesCase{{"value", "4,7K"}, "", "yellow violet red gold"},
+        ColourNamesCase{{"--czech", "value", "4,7K"}, "", "žlutá, fialov,  rudá, zl"},
+        ColourNamesCase{{"value", "0,47", "--bands", "5"}, "", "black yellow violet silver gold"},
+        ColourNamesCase{{"bands", "yellow", "violet", "brown"}, "", "yellow violet brown"},
+        ColourNamesCase{
+            {"--czech", "bands", "yellow", "violet", "brown"}, "", "žlutá, fialov,  hnědá"},
+        ColourNamesCase{{"bands", "brown", "black", "black", "red", "brown", "grey"},
+                        "",
+                        "brown black black red brown grey"},
+        ColourNamesCase{{"bom", "-"}, kPartsList, "brown black orange gold"},
+        ColourNamesCase{{"--czech", "bom", "-"}, kPartsList, " hnědá, čern, oranžo, zl"}),
+    [](const auto& row) { return rowName(row.param.arguments); });
 
 struct JsonCase {
     std::vector<std::string> arguments;
@@ -134,7 +194,7 @@ class ValueJson : public ::testing::TestWithParam<JsonCase> {};
 
 TEST_P(ValueJson, WritesOneRecordWithTheNumbersAndTheTexts) {
     const JsonCase& c = GetParam();
-    std::vector<std::string> arguments = withComma(c.arguments);
+    std::vector<std::string> arguments = withCommaAndCzech(c.arguments);
     arguments.insert(arguments.begin(), "--json");
     const ProgramRun run = runCli(arguments);
     EXPECT_EQ(run.status, c.status);
@@ -192,6 +252,36 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {{"input", ""}, {"error", {{"code", "empty"}, {"message", "no value given"}}}}}),
     [](const auto& row) { return rowName(row.param.arguments); });
+
+// A text without a digit names no value: the window's field reads "K" as 0, the command line
+// refuses it in every command that reads a value, as it refuses the empty text.
+class DigitlessTexts
+    : public ::testing::TestWithParam<std::tuple<std::vector<std::string>, std::string>> {};
+
+TEST_P(DigitlessTexts, AreRefusedAsInvalid) {
+    const auto& [command, text] = GetParam();
+    std::vector<std::string> arguments = {"--json", "--separator", ","};
+    arguments.insert(arguments.end(), command.begin(), command.end());
+    arguments.push_back("-");
+    const ProgramRun run = runCli(arguments, text + "\n");
+    EXPECT_EQ(run.status, 1);
+    const std::vector<json> records = jsonRecords(run.out);
+    ASSERT_EQ(records.size(), 1u) << run.out;
+    EXPECT_EQ(records[0]["input"], text);
+    EXPECT_EQ(records[0]["error"]["code"], "invalid") << records[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandsAndTexts, DigitlessTexts,
+    ::testing::Combine(::testing::Values(std::vector<std::string>{"value"},
+                                         std::vector<std::string>{"value", "--smd"},
+                                         std::vector<std::string>{"nearest"},
+                                         std::vector<std::string>{"combine"}),
+                       ::testing::Values("K", "k", "M", ",", ".", "+K", ",E5", "R", "-")),
+    [](const auto& row) {
+        return rowName(std::get<0>(row.param)) + "_" +
+               std::to_string(static_cast<int>(row.index % 9));
+    });
 
 }  // namespace
 }  // namespace barvohm::cli::testing

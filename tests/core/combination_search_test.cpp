@@ -212,5 +212,47 @@ TEST(Combinations, ComeNearestFirstAndFewerResistorsFirstAtEqualErrors) {
     }
 }
 
+// Errors rank by their size at any target, not as equal below an absolute margin: at 1e20, 3 x 91 M
+// is nearer than 2 x 91 M by an error of 1e-12.
+TEST(Combinations, RankAtAHugeTargetByTheirValues) {
+    const auto found = bestCombinations({1e20, SerieE24, 3, true, true, 5});
+    ASSERT_EQ(found.size(), 5u);
+    EXPECT_EQ(found[0].ohms, 273e6);
+    for (std::size_t i = 1; i < found.size(); ++i) {
+        EXPECT_LT(std::fabs(found[i - 1].relativeError), std::fabs(found[i].relativeError)) << i;
+    }
+}
+
+struct ReachCase {
+    const char* name;
+    CombinationRequest request;
+    double lowest;
+    double highest;
+};
+
+class Reach : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(Reach, RunsFromTheMostInParallelToTheMostInSeries) {
+    const CombinationReach reach = combinationReach(GetParam().request);
+    EXPECT_DOUBLE_EQ(reach.lowest, GetParam().lowest);
+    EXPECT_DOUBLE_EQ(reach.highest, GetParam().highest);
+    // Its ends are the values of combinations that the search finds for them.
+    CombinationRequest atEnd = GetParam().request;
+    for (const double end : {reach.lowest, reach.highest}) {
+        atEnd.target = end;
+        const auto found = bestCombinations(atEnd);
+        ASSERT_FALSE(found.empty());
+        EXPECT_NEAR(found[0].relativeError, 0, 1e-15) << end;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, Reach,
+    ::testing::Values(ReachCase{"E24_three", {1, SerieE24, 3, true, true, 5}, 0.1 / 3, 273e6},
+                      ReachCase{"E24_series", {1, SerieE24, 3, true, false, 5}, 0.1, 273e6},
+                      ReachCase{"E6_two_parallel", {1, SerieE6, 2, false, true, 5}, 0.05, 68e6},
+                      ReachCase{"E96_one", {1, SerieE96, 1, true, true, 5}, 0.1, 97.6e6}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace barvohm

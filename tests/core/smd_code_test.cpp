@@ -150,8 +150,28 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"letter_inside", "4K7", "\"K\" is neither a digit nor R"},
                       RefusalCase{"letter_in_four", "47A1", "\"A\" is neither a digit nor R"},
                       RefusalCase{"blank", " 47", "\" \" is neither a digit nor R"},
-                      RefusalCase{"leading_zero", "047", "starts with 0 only before R"}),
+                      RefusalCase{"leading_zero", "047", "starts with 0 only just before R"},
+                      RefusalCase{"leading_zero_before_R", "047R", "0 only just before R"},
+                      RefusalCase{"two_zeros_before_R", "00R1", "0 only just before R"},
+                      RefusalCase{"zeros_and_R", "000R", "0 only just before R"},
+                      // Characters are counted and quoted whole, not byte by byte.
+                      RefusalCase{"wide_digits", "４７２", "\"４\" is neither a digit nor R"},
+                      RefusalCase{"ohm_sign", "47Ω", "\"Ω\" is not a multiplier letter"},
+                      RefusalCase{"five_wide", "４７２０Ω", "3 or 4 characters, not 5"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A refusal quotes a long input by its start, cut before a whole character.
+TEST(RefusedCode, QuotesALongInputByItsStart) {
+    const std::string code = "4" + std::string(10'000'000, '7') + "Ω";
+    const auto read = readSmdCode("Ω" + code);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    const std::string& message = std::get<std::string>(read);
+    EXPECT_LT(message.size(), 200u) << message.substr(0, 200);
+    EXPECT_EQ(message.rfind("\"Ω4777", 0), 0u) << message.substr(0, 200);
+    EXPECT_NE(message.find("...\" is no code: a code has 3 or 4 characters, not 10000003"),
+              std::string::npos)
+        << message.substr(0, 200);
+}
 
 struct WritingCase {
     const char* name;
@@ -250,6 +270,10 @@ TEST(EveryDigitCode, ReadsBackFromTheCodeOfItsValue) {
             const auto read = readSmdCode(code);
             if (!std::holds_alternative<SmdReading>(read)) continue;
             const SmdReading& value = std::get<SmdReading>(read);
+            // One rule for a leading 0: just before R, or the zero-ohm jumper.
+            EXPECT_TRUE(code[0] != '0' || code[1] == 'R' ||
+                        code.find_first_not_of('0') == std::string::npos)
+                << code;
             const SmdCode written = codeOfKind(smdCodesOf(value.value), value.kind);
             ASSERT_EQ(written.whyNone, "") << code;
             const auto again = readSmdCode(written.code);

@@ -112,12 +112,27 @@ INSTANTIATE_TEST_SUITE_P(
                       notFitted("DNP NTC 10k", std::nullopt)),
     nameOf);
 
+// The common words for "not fitted" in the languages parts lists are written in.
+INSTANTIATE_TEST_SUITE_P(
+    NotFittedInLanguages, ValueFields,
+    ::testing::Values(notFitted("NOSTUFF", std::nullopt), notFitted("NI", std::nullopt),
+                      notFitted("d.n.p.", std::nullopt), notFitted("10k D.N.P.", 10'000),
+                      notFitted("10k no stuff", 10'000), notFitted("NM", std::nullopt),
+                      notFitted("nicht bestücken!", std::nullopt),
+                      notFitted("4k7 nicht bestückt", 4'700), notFitted("n.b.", std::nullopt),
+                      notFitted("10k non monté", 10'000), notFitted("ne pas monter", std::nullopt),
+                      notFitted("10k neosazovat", 10'000), notFitted("NEOSAZENO", std::nullopt),
+                      notFitted("10k nie montować", 10'000), notFitted("non montare", std::nullopt),
+                      notFitted("10k no montar", 10'000), notFitted("sin montar", std::nullopt)),
+    nameOf);
+
 INSTANTIATE_TEST_SUITE_P(
     NeverGuessed, ValueFields,
     ::testing::Values(
         unknown("", "empty"), unknown("   ", "empty"), unknown("-", "only punctuation"),
         unknown("(;)", "only punctuation"), unknown("NTC 10k", "\"NTC\" marks a thermistor"),
         unknown("10k NTC", "thermistor"), unknown("PTC", "thermistor"),
+        unknown("R_0R_22.4A_0603", "\"22.4A\" ends in A, which may be amperes or a"),
         unknown("POT 10k", "potentiometer"), unknown("10k trimmer", "potentiometer"),
         unknown("10kB", "\"10kB\" ends in a potentiometer's taper letter"),
         unknown("100KA", "taper"), unknown("4k7B", "taper"),
