@@ -5,6 +5,8 @@
 #   KdeDark           XDG_CURRENT_DESKTOP=KDE with dark colours in its kdeglobals
 #   GtkAdwaitaDark    the GTK 3 platform theme with GTK_THEME=Adwaita:dark
 #   AdwaitaDarkStyle  QT_STYLE_OVERRIDE=Adwaita-Dark
+# The names and DESKTOP_NEEDS_DISPLAY are for the scripts that source this file.
+# shellcheck disable=SC2034
 DESKTOPS=(Plain Gnome Xfce KdeDark GtkAdwaitaDark AdwaitaDarkStyle)
 
 # Exports the environment that the desktop $1 gives its programs, starting from a clean one so

@@ -108,10 +108,8 @@ QColor FormStyle::tabColour(const QStyleOptionTab& tab, const QWidget* widget) c
     shape.rect = scratch.rect();
     QProxyStyle::drawControl(CE_TabBarTabShape, &shape, &painter, widget);
     painter.end();
-    // Where the caption runs, clear of the shape's edges and their highlights.
-    const QRect caption(scratch.width() / 4, scratch.height() / 4, scratch.width() / 2,
-                        scratch.height() / 2);
-    return lightestColour(scratch.copy(caption));
+    // The caption must read on every shade of the tab, whose gradient and hover the style varies.
+    return lightestColour(scratch);
 }
 
 // Some styles draw a group box's frame below the rectangle's top, leaving room for a title above

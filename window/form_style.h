@@ -23,7 +23,7 @@ class FormStyle : public QProxyStyle {
     void drawGroupBox(const QStyleOptionGroupBox& box, QPainter& painter,
                       const QWidget* widget) const;
     int frameInset(const QStyleOptionGroupBox& box, const QWidget* widget) const;
-    // The lightest colour the style paints the tab in behind its caption.
+    // The lightest colour the style paints the tab in.
     QColor tabColour(const QStyleOptionTab& tab, const QWidget* widget) const;
 };
 

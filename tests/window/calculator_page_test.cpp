@@ -108,7 +108,7 @@ void CalculatorPageTest::startState() {
     QVERIFY(control<QPushButton>("BoutonOK")->isDefault());
     for (const char* page : {"TabSheetRes", "TabSheetAide", "TabSheetAPropos"}) {
         const QSize size = control(page)->size();
-        if (QApplication::style()->name().startsWith(u"adwaita"_s)) {
+        if (QApplication::style()->name().startsWith(u"adwaita"_s) && control(page)->isVisible()) {
             QEXPECT_FAIL("",
                          "Adwaita's taller tabs and wider pane frame leave the pages smaller; "
                          "the calculator page's controls still fit",
