@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         unknown("01R5", "starts with a zero"), unknown("0805,10k", "starts with a zero"),
         unknown("-10k", "neither"), unknown(".47", "neither"), unknown("10k.", "neither"),
         unknown("1e999", "exponent"), unknown(std::string(400, '9') + "k", "too large"),
-        unknown("1/4", "neither"), unknown("do not", "\"not\" is neither"),
+        unknown("1/4", "neither"), unknown("do not", "\"do\" is neither"),
         unknown("10k\x01", "neither"), unknown("k", "neither")),
     nameOf);
 
