@@ -48,6 +48,26 @@ Json combinationObject(const Record& record) {
     return object;
 }
 
+// Photos come a few a second: their object is made afresh.
+Json photoObject(const Record& record) {
+    Json object = {{"input", record.input}, {"readings", Json::array()}};
+    for (const PhotoRow& row : record.photoReadings) {
+        Json bands = Json::array();
+        for (const BandSpot& band : row.bands) {
+            bands.push_back({{"x", band.x}, {"y", band.y}, {"width", band.width}});
+        }
+        Json reading = {{"ohms", 0},
+                        {"text", row.valueText},
+                        {"colours", row.colours},
+                        {"positions", row.positions},
+                        {"probability", row.probability},
+                        {"bands", std::move(bands)}};
+        assignOhms(&reading["ohms"], row.ohms);
+        object["readings"].push_back(std::move(reading));
+    }
+    return object;
+}
+
 // 'c' for a kind that has a code, 'n' for one that has none.
 std::string smdPattern(const Record& record) {
     std::string pattern;
@@ -153,6 +173,10 @@ void JsonRecordWriter::write(const Record& record, std::ostream& out) {
     }
     if (record.field) {
         writePartsJson(record, out);
+        return;
+    }
+    if (!record.refusal && !record.photoReadings.empty()) {
+        out << photoObject(record).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
         return;
     }
     Layout& layout = layouts_->of(record);

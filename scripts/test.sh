@@ -48,7 +48,9 @@ scripts/test_windows.sh
 
 # The Debian packages as scripts/package.sh makes them for a user, lintian clean and hardened, made
 # again under another umask and time zone to the same bytes, then installed with apt-get, run,
-# validated and purged by the install test, which needs root.
+# validated and purged by the install test, which needs root. They compile without ccache, as a
+# packager's build does, so that the second build's bytes come from the compiler again.
+unset CMAKE_CXX_COMPILER_LAUNCHER
 (umask 022 && export TZ=UTC && scripts/package.sh)
 tests/packaging/reproducible_test.sh build/package
 if [ "$(id -u)" -eq 0 ]; then

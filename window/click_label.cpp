@@ -59,6 +59,10 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
         QLabel::keyPressEvent(event);
         return;
     }
+    click();
+}
+
+void ClickLabel::click() {
     emit clicked();
 }
 
@@ -73,7 +77,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     // The release comes to the label that took the press, also when the pointer has left it.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit clicked();
+        click();
     }
 }
 

@@ -4,6 +4,7 @@
 // behind it.
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 
 namespace barvohm {
@@ -17,6 +18,13 @@ class ClickLabel : public QLabel {
 
     // Shown as it is on a light background; on a dark one, lightened to a legible colour.
     void setInk(const QColor& ink);
+
+    // What assistive tools call it: a link unless set otherwise, such as a push button.
+    QAccessible::Role accessibleRole() const { return role_; }
+    void setAccessibleRole(QAccessible::Role role) { role_ = role; }
+
+    // As a click or its keys do.
+    void click();
 
   signals:
     void clicked();
@@ -37,6 +45,7 @@ class ClickLabel : public QLabel {
     void showInkLater();
 
     QColor ink_;
+    QAccessible::Role role_ = QAccessible::Link;
 };
 
 }  // namespace barvohm

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include "accessible_controls.h"
 #include "click_label.h"
 #include "entry_field.h"
 #include "first_shown.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
       calculator_(view_),
       notificationArea_(notificationArea ? notificationArea : new SystemNotificationArea(this)) {
     initResources();
+    installAccessibleControls();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Barvohm " BARVOHM_VERSION_MAJOR_MINOR));
     setWindowIcon(programIcon());
@@ -63,7 +65,10 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
     createPopupMenu();
     // Out of the start: each of these pages is filled as its tab is first opened.
     whenFirstShown(TabSheetAide, guarded([this] { fillHelpText(); }));
-    whenFirstShown(TabSheetAPropos, guarded([this] { fillAboutTexts(); }));
+    whenFirstShown(TabSheetAPropos, guarded([this] {
+                       fillAboutTexts();
+                       nameCaptionsTrimmed(TabSheetAPropos);
+                   }));
     describeControls();
     applyFormStyle();
     chainTabOrder();
@@ -72,6 +77,9 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
     connect(BoutonReduire, &QPushButton::clicked, this, guarded([this] { BoutonReduireClick(); }));
     connect(notificationArea_, &NotificationArea::iconMouse, this,
             guarded([this](IconMouse mouse) { MessageIcone(mouse); }));
+    // Hidden with no icon left to bring it back, the window would be lost to the user.
+    connect(notificationArea_, &NotificationArea::iconLostItsArea, this,
+            guarded([this] { Afficher(); }));
     connect(Afficher1, &QAction::triggered, this, guarded([this] { Afficher(); }));
     connect(Quitter1, &QAction::triggered, this, guarded([this] { Quitter1Click(); }));
     connect(LabelMail, &ClickLabel::clicked, this, guarded([this] { LabelMailClick(); }));

@@ -270,8 +270,8 @@ TEST(EveryDigitCode, ReadsBackFromTheCodeOfItsValue) {
             const auto read = readSmdCode(code);
             if (!std::holds_alternative<SmdReading>(read)) continue;
             const SmdReading& value = std::get<SmdReading>(read);
-            // One rule for a leading 0: just before R, or the zero-ohm jumper.
-            EXPECT_TRUE(code[0] != '0' || code[1] == 'R' ||
+            // One rule for a leading 0 of a digit code: just before R, or the zero-ohm jumper.
+            EXPECT_TRUE(value.kind == SmdKind::Eia96 || code[0] != '0' || code[1] == 'R' ||
                         code.find_first_not_of('0') == std::string::npos)
                 << code;
             const SmdCode written = codeOfKind(smdCodesOf(value.value), value.kind);
