@@ -1,5 +1,7 @@
 #include "bands_command.h"
 
+#include <CLI/App.hpp>
+
 #include "band_words.h"
 #include "colour_words.h"
 #include "core/band_tables.h"

@@ -1,5 +1,6 @@
 #include "bom_command.h"
 
+#include <CLI/App.hpp>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -83,6 +84,10 @@ int failure(std::ostream& err, const std::string& file, const std::string& messa
 }
 
 }  // namespace
+
+bool BomCommand::chosen() const {
+    return subcommand_->parsed();
+}
 
 BomCommand::BomCommand(CLI::App& program)
     : subcommand_(program.add_subcommand(

@@ -2,12 +2,15 @@
 // then a summary: rows, read, not fitted, unknown, and not standard in the asked series.
 #pragma once
 
-#include <CLI/App.hpp>
 #include <istream>
 #include <ostream>
 #include <string>
 
 #include "record_writer.h"
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace barvohm::cli {
 
@@ -17,7 +20,7 @@ class BomCommand {
     BomCommand(const BomCommand&) = delete;
     BomCommand& operator=(const BomCommand&) = delete;
 
-    bool chosen() const { return subcommand_->parsed(); }
+    bool chosen() const;
     // The exit status: kRefused when a row's value is unknown or the file is no CSV text,
     // kUsageError when the file lacks a named column, kInputOutputError when it cannot be read.
     // FILE "-" is standard input.

@@ -1,5 +1,6 @@
 #include "combine_command.h"
 
+#include <CLI/App.hpp>
 #include <cmath>
 
 #include "core/combination_search.h"

@@ -2,12 +2,17 @@
 // of one input: its argument on the command line, or one line of standard input in batch mode.
 #pragma once
 
-#include <CLI/App.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "record.h"
+
+// The argument parser's types, which only the files that register or parse arguments include.
+namespace CLI {
+class App;
+class Option;
+}  // namespace CLI
 
 namespace barvohm::cli {
 
@@ -18,7 +23,7 @@ class Command {
     Command(const Command&) = delete;
     Command& operator=(const Command&) = delete;
 
-    bool chosen() const { return subcommand_->parsed(); }
+    bool chosen() const;
     // The input as given on the command line; "-" asks for one input per line.
     virtual std::string argument() const = 0;
     // Once, after the arguments are parsed and before the first input.
@@ -30,10 +35,7 @@ class Command {
     CLI::App& subcommand() { return *subcommand_; }
     // --bands with one of the counts, which stays 0 when not given.
     CLI::Option* addBandCountOption(int& bandCount, const std::string& description,
-                                    const std::vector<int>& counts = {4, 5}) {
-        return subcommand_->add_option("--bands", bandCount, description)
-            ->check(CLI::IsMember(counts));
-    }
+                                    const std::vector<int>& counts = {4, 5});
 
   private:
     CLI::App* subcommand_;

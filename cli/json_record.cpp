@@ -1,6 +1,11 @@
 #include "json_record.h"
 
 #include <algorithm>
+#include <deque>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "json_number.h"
 #include "parts_record.h"
@@ -8,6 +13,7 @@
 namespace barvohm::cli {
 namespace {
 
+// Keys in the order they are written, so that a line reads in the documented order.
 using Json = nlohmann::ordered_json;
 
 void assign(Json* slot, std::string_view text) {
@@ -42,6 +48,26 @@ Json combinationObject(const Record& record) {
     return object;
 }
 
+// Photos come a few a second: their object is made afresh.
+Json photoObject(const Record& record) {
+    Json object = {{"input", record.input}, {"readings", Json::array()}};
+    for (const PhotoRow& row : record.photoReadings) {
+        Json bands = Json::array();
+        for (const BandSpot& band : row.bands) {
+            bands.push_back({{"x", band.x}, {"y", band.y}, {"width", band.width}});
+        }
+        Json reading = {{"ohms", 0},
+                        {"text", row.valueText},
+                        {"colours", row.colours},
+                        {"positions", row.positions},
+                        {"probability", row.probability},
+                        {"bands", std::move(bands)}};
+        assignOhms(&reading["ohms"], row.ohms);
+        object["readings"].push_back(std::move(reading));
+    }
+    return object;
+}
+
 // 'c' for a kind that has a code, 'n' for one that has none.
 std::string smdPattern(const Record& record) {
     std::string pattern;
@@ -49,9 +75,58 @@ std::string smdPattern(const Record& record) {
     return pattern;
 }
 
+// Which keys a record has; records of one shape differ only in their values.
+struct Shape {
+    explicit Shape(const Record& record);
+    bool fits(const Record& record) const;
+
+    bool refused;
+    std::size_t bandCount;
+    bool tolerance;
+    bool temperatureCoefficient;
+    bool smdKind;
+    std::string smdCodes;  // for each kind, 'c' with a code or 'n' with the reason for none
+    std::vector<std::string_view> series;
+};
+
+// Where the values of a shape go in its object.
+struct BandSlots {
+    Json* position;
+    Json* colour;
+    Json* czechColour;
+};
+struct ValueSlots {
+    Json* ohms;
+    Json* text;
+};
+struct Slots {
+    Json* input;
+    Json* errorCode;
+    Json* errorMessage;
+    std::vector<BandSlots> bands;
+    Json* smdKind;
+    ValueSlots value;
+    Json* tolerance;
+    Json* temperatureCoefficient;
+    std::vector<ValueSlots> standardValues;
+    std::vector<Json*> smdCodes;  // the code, or the reason for none
+};
+
+// A batch writes a million records, refused and not in turn: an object is built once for
+// each shape and its values are then replaced in place, which takes no new memory.
+struct Layout {
+    explicit Layout(const Record& record);
+    void bindSlots();
+    void update(const Record& record);
+
+    Shape shape;
+    Json object;
+    Slots slots{};
+};
+
 }  // namespace
 
-JsonRecordWriter::Shape::Shape(const Record& record)
+Shape::Shape(const Record& record)
     : refused(record.refusal.has_value()),
       bandCount(record.bands.size()),
       tolerance(!record.tolerance.empty()),
@@ -61,7 +136,7 @@ JsonRecordWriter::Shape::Shape(const Record& record)
     for (const StandardValue& value : record.standardValues) series.push_back(value.series);
 }
 
-bool JsonRecordWriter::Shape::fits(const Record& record) const {
+bool Shape::fits(const Record& record) const {
     return refused == record.refusal.has_value() && bandCount == record.bands.size() &&
            tolerance == !record.tolerance.empty() &&
            temperatureCoefficient == record.temperatureCoefficient.has_value() &&
@@ -73,6 +148,23 @@ bool JsonRecordWriter::Shape::fits(const Record& record) const {
                       });
 }
 
+struct JsonRecordWriter::Layouts {
+    Layout& of(const Record& record) {
+        for (Layout& layout : list) {
+            if (layout.shape.fits(record)) return layout;
+        }
+        list.emplace_back(record).bindSlots();
+        return list.back();
+    }
+
+    // A deque, where a layout never moves once made.
+    std::deque<Layout> list;
+};
+
+JsonRecordWriter::JsonRecordWriter() : layouts_(std::make_unique<Layouts>()) {}
+
+JsonRecordWriter::~JsonRecordWriter() = default;
+
 void JsonRecordWriter::write(const Record& record, std::ostream& out) {
     if (!record.combinationSeries.empty()) {
         out << combinationObject(record).dump(-1, ' ', false, Json::error_handler_t::replace)
@@ -83,20 +175,16 @@ void JsonRecordWriter::write(const Record& record, std::ostream& out) {
         writePartsJson(record, out);
         return;
     }
-    Layout& layout = layoutOf(record);
+    if (!record.refusal && !record.photoReadings.empty()) {
+        out << photoObject(record).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+        return;
+    }
+    Layout& layout = layouts_->of(record);
     layout.update(record);
     out << layout.object.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
-JsonRecordWriter::Layout& JsonRecordWriter::layoutOf(const Record& record) {
-    for (Layout& layout : layouts_) {
-        if (layout.shape.fits(record)) return layout;
-    }
-    layouts_.emplace_back(record).bindSlots();
-    return layouts_.back();
-}
-
-JsonRecordWriter::Layout::Layout(const Record& record) : shape(record) {
+Layout::Layout(const Record& record) : shape(record) {
     const Json text = "";
     const Json value = {{"ohms", 0}, {"text", text}};
     object = {{"input", text}};
@@ -129,7 +217,7 @@ JsonRecordWriter::Layout::Layout(const Record& record) : shape(record) {
 
 // Once the layout has its place among the others and its object is whole, so that no move or
 // insertion shifts the members any more.
-void JsonRecordWriter::Layout::bindSlots() {
+void Layout::bindSlots() {
     slots.input = &object["input"];
     if (shape.refused) {
         Json& error = object["error"];
@@ -158,7 +246,7 @@ void JsonRecordWriter::Layout::bindSlots() {
     }
 }
 
-void JsonRecordWriter::Layout::update(const Record& record) {
+void Layout::update(const Record& record) {
     assign(slots.input, record.input);
     if (record.refusal) {
         assign(slots.errorCode, record.refusal->code);

@@ -1,5 +1,6 @@
 #include "nearest_command.h"
 
+#include <CLI/App.hpp>
 #include <algorithm>
 
 namespace barvohm::cli {

@@ -1,5 +1,7 @@
 #include "part_command.h"
 
+#include <CLI/App.hpp>
+
 #include "core/value_format.h"
 #include "field_reading.h"
 

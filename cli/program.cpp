@@ -19,6 +19,7 @@
 #include "locale_separator.h"
 #include "nearest_command.h"
 #include "part_command.h"
+#include "photo_command.h"
 #include "smd_command.h"
 #include "value_command.h"
 #include "version.h"
@@ -45,7 +46,7 @@ int runCommand(int argc, const char* const* argv, std::istream& in, std::ostream
     CLI::App program(
         "Resistor colour codes: the bands of a value, the value of bands, and the nearest "
         "standard values, as the Barvohm window shows them; SMD codes, combinations of "
-        "standard values and the resistor values of parts lists.",
+        "standard values, the resistor values of parts lists and the colour codes of photos.",
         "barvohm-cli");
     program.set_version_flag("--version", "barvohm-cli " BARVOHM_VERSION);
     program.require_subcommand(1);
@@ -76,6 +77,7 @@ int runCommand(int argc, const char* const* argv, std::istream& in, std::ostream
     commands.push_back(std::make_unique<CombineCommand>(program));
     commands.push_back(std::make_unique<PartCommand>(program));
     const BomCommand bom(program);
+    const PhotoCommand photo(program);
 
     try {
         program.parse(argc, argv);
@@ -91,6 +93,7 @@ int runCommand(int argc, const char* const* argv, std::istream& in, std::ostream
         separator.empty() ? localeDecimalSeparator() : static_cast<char32_t>(separator[0]);
     const Format format = json ? Format::Json : czech ? Format::CzechText : Format::Text;
     if (bom.chosen()) return bom.run(format, decimalSeparator, in, out, err);
+    if (photo.chosen()) return photo.run(format, decimalSeparator, in, out, err);
     for (const auto& command : commands) {
         if (!command->chosen()) continue;
         command->start(decimalSeparator);

@@ -65,6 +65,23 @@ struct RowFacts {
     std::vector<std::string_view> standardIn;
 };
 
+// A band's place in a photo: its centre and its width along the body, in photo pixels.
+struct BandSpot {
+    double x;
+    double y;
+    double width;
+};
+
+// One reading of a photo: its bands first band first, its value and its probability.
+struct PhotoRow {
+    std::vector<int> positions;
+    std::vector<std::string_view> colours;  // English
+    double ohms;
+    std::string valueText;
+    double probability;
+    std::vector<BandSpot> bands;
+};
+
 struct Record {
     std::string input;
     std::optional<Refusal> refusal;
@@ -80,6 +97,7 @@ struct Record {
     std::vector<CombinationRow> combinations;
     std::optional<FieldReading> field;  // part and bom
     std::optional<RowFacts> row;        // bom
+    std::vector<PhotoRow> photoReadings;  // photo, the most probable first
 
     // A refused input, or a value field that could not be read.
     bool unread() const { return refusal || (field && field->status == "unknown"); }
@@ -99,6 +117,7 @@ struct Record {
         combinations.clear();
         field.reset();
         row.reset();
+        photoReadings.clear();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "smd_command.h"
 
+#include <CLI/App.hpp>
+
 #include "core/smd_code.h"
 #include "exact_values.h"
 

@@ -1,6 +1,7 @@
 #include "text_record.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "parts_record.h"
 
@@ -26,6 +27,17 @@ void writeCircuit(const CombinationRow& row, std::ostream& out) {
     }
 }
 
+// "photo.jpg\t4,7 K yellow violet red gold 81 %\t..." the file, then each reading.
+void writePhotoText(const Record& record, std::ostream& out) {
+    out << record.input;
+    for (const PhotoRow& row : record.photoReadings) {
+        out << '\t' << row.valueText;
+        for (std::string_view colour : row.colours) out << ' ' << colour;
+        out << ' ' << static_cast<int>(std::lround(100 * row.probability)) << " %";
+    }
+    out << '\n';
+}
+
 }  // namespace
 
 void writeColours(const std::vector<Band>& bands, ColourNames names, std::ostream& out) {
@@ -43,6 +55,10 @@ void writeText(const Record& record, ColourNames names, std::ostream& out) {
     }
     if (record.refusal) {
         out << record.refusal->message << '\n';
+        return;
+    }
+    if (!record.photoReadings.empty()) {
+        writePhotoText(record, out);
         return;
     }
     const char* separator = "";

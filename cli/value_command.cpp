@@ -1,5 +1,7 @@
 #include "value_command.h"
 
+#include <CLI/App.hpp>
+
 #include "band_words.h"
 #include "core/decimal_ohms.h"
 #include "exact_values.h"

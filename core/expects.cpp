@@ -5,9 +5,8 @@
 
 namespace barvohm {
 
-void preconditionFailed(const char* condition, std::source_location where) {
-    std::fprintf(stderr, "%s:%u: %s: precondition failed: %s\n", where.file_name(),
-                 static_cast<unsigned>(where.line()), where.function_name(), condition);
+void preconditionFailed(const char* condition, const char* file, int line, const char* function) {
+    std::fprintf(stderr, "%s:%d: %s: precondition failed: %s\n", file, line, function, condition);
     std::abort();
 }
 

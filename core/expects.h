@@ -3,16 +3,17 @@
 // before the call can read or write past a table.
 #pragma once
 
-#include <source_location>
-
 namespace barvohm {
 
-[[noreturn]] void preconditionFailed(const char* condition, std::source_location where);
+[[noreturn]] void preconditionFailed(const char* condition, const char* file, int line,
+                                     const char* function);
 
-constexpr void expects(bool holds, const char* condition,
-                       std::source_location where = std::source_location::current()) {
+// The place of the call comes from the compiler's builtins rather than std::source_location,
+// which clang 14, the fuzzers' compiler on Debian 12, cannot build with GCC 12's library.
+constexpr void expects(bool holds, const char* condition, const char* file = __builtin_FILE(),
+                       int line = __builtin_LINE(), const char* function = __builtin_FUNCTION()) {
     if (!holds) [[unlikely]]
-        preconditionFailed(condition, where);
+        preconditionFailed(condition, file, line, function);
 }
 
 }  // namespace barvohm

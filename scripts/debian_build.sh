@@ -4,7 +4,7 @@
 #
 # The package is built from a copy of the files that git has or would add, so that no build tree
 # of the work tree goes into the source package, in a folder that stays the same from one build to
-# the next (the compiler cache finds its objects again). The copy's modes are those of a checkout
+# the next. CMAKE_CXX_COMPILER_LAUNCHER in the environment (ccache, say) reaches the build. The copy's modes are those of a checkout
 # under umask 022 and its times the changelog's, whatever the caller's umask and the checkout's
 # time.
 build_debian_packages() {
@@ -32,10 +32,6 @@ build_debian_packages() {
             "./$sources" >/dev/null
     fi
 
-    # The compiler cache, where there is one, makes a second build of the same sources quick.
-    if command -v ccache >/dev/null; then
-        export CMAKE_CXX_COMPILER_LAUNCHER=ccache
-    fi
     log=$output/dpkg-buildpackage.log
     start=$SECONDS
     if ! (cd "$sources" && nice -n 5 dpkg-buildpackage --no-sign -j2) >"$log" 2>&1; then

@@ -21,8 +21,8 @@ ensure_packages() {
 }
 
 # Everything the build needs.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core
-    libcli11-dev nlohmann-json3-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core
+    libcli11-dev nlohmann-json3-dev libopencv-dev)
 # What scripts/make-icons.sh needs to draw the icon images.
 ICON_PACKAGES=(librsvg2-bin icoutils)
 # What running the program on a virtual display of its own needs (smoke test, screenshot).
@@ -34,13 +34,18 @@ PACKAGE_PACKAGES=(dpkg-dev debhelper lintian devscripts)
 # theme, the Adwaita styles, and Qt's own Czech texts, which the program loads.
 DESKTOP_PACKAGES=(qt6-gtk-platformtheme adwaita-qt6 qt6-translations-l10n)
 # What the tests need beyond the build: the package's install test also needs the icon theme
-# and its cache, and man; the notification icon's test a session bus of its own; shellcheck the
-# scripts; the shell completion test bash-completion, zsh and fish.
-TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer "${ICON_PACKAGES[@]}"
+# and its cache, and man; the notification icon's test a session bus of its own, and dbus-launch,
+# which a program that reaches for an unnamed bus would start; the screen reader's test the
+# AT-SPI bus and its Python client; the Wayland test a compositor and Qt's Wayland platform;
+# shellcheck the scripts; the shell completion test bash-completion, zsh and fish.
+TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer dbus-x11 at-spi2-core
+    python3-pyatspi weston qt6-wayland "${ICON_PACKAGES[@]}"
     binutils-mingw-w64-i686 desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
     hicolor-icon-theme gtk-update-icon-cache man-db python3-jsonschema groff-base locales
     dbus-daemon dbus-session-bus-common shellcheck "${DESKTOP_PACKAGES[@]}" bash-completion zsh
     fish)
+# What the photo reader's scripts (scripts/photo_*.sh) need beyond the build.
+PHOTO_PACKAGES=(python3-numpy python3-opencv)
 # What scripts/bench.sh needs beyond the build.
 BENCH_PACKAGES=(libbenchmark-dev xvfb valgrind)
 # What scripts/fuzz.sh needs beyond the build: clang with its libFuzzer and sanitizer runtimes.

@@ -4,13 +4,15 @@
 #   docs/screenshot.png        the calculator page,
 #   docs/screenshot-about.png  the About page,
 #   docs/screenshot-dark.png   the calculator page in a dark palette,
-#   docs/screenshot-2x.png     the calculator page at twice the scale.
+#   docs/screenshot-2x.png     the calculator page at twice the scale,
+#   docs/desktops.png          the calculator page on each desktop of scripts/desktops.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fail_loudly.sh
 source scripts/packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
 source scripts/virtual_display.sh
+source scripts/desktops.sh
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBARVOHM_TESTS=OFF \
     -DBARVOHM_TOOLS=ON >/dev/null
@@ -49,3 +51,23 @@ stop_virtual_display
 # Twice the scale wants a screen that holds twice the window.
 VIRTUAL_SCREEN=1600x1200x24 start_virtual_display
 picture docs/screenshot-2x.png -- env QT_SCALE_FACTOR=2 build/release/window/barvohm
+stop_virtual_display
+
+# Each desktop in a shell of its own, which keeps its environment to itself; then one sheet of
+# them all, each picture over its desktop's name.
+work=$(mktemp -d)
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
+sheet=()
+for desktop in "${DESKTOPS[@]}"; do
+    (
+        mkdir "$work/$desktop"
+        use_desktop "$desktop" "$work/$desktop"
+        start_virtual_display
+        picture "$work/$desktop.png" -- build/release/window/barvohm
+        stop_virtual_display
+    )
+    sheet+=(-label "$desktop" "$work/$desktop.png")
+done
+montage -font DejaVu-Sans -pointsize 13 "${sheet[@]}" -tile 3x -geometry +6+6 -background white \
+    docs/desktops.png
+echo "docs/desktops.png written"

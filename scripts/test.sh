@@ -4,16 +4,26 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fail_loudly.sh
 source scripts/packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+source scripts/fuzz_build.sh
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" \
+    "${FUZZ_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 # The tests install nothing: a test that finds a package missing fails or skips.
 export BARVOHM_NO_INSTALL=1
 
 # Every shell script, its settings in .shellcheckrc.
 find . -path ./build -prune -o -name '*.sh' -print0 | xargs -0 shellcheck .ci/run
 
+# Every build compiles through ccache where it is installed (CMake reads the variable when it
+# first configures a build): a second run recompiles only what changed.
+if command -v ccache >/dev/null; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+
 export QT_QPA_PLATFORM=offscreen
-# Both builds treat warnings as errors, so a new warning fails the run.
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBARVOHM_WERROR=ON
+# Every build treats warnings as errors, so a new warning fails the run. This one compiles the
+# benchmarks and the tools too, so that they cannot rot unseen.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBARVOHM_WERROR=ON \
+    -DBARVOHM_BENCH=ON -DBARVOHM_TOOLS=ON
 cmake --build build/test -j2
 ctest --test-dir build/test --output-on-failure --timeout 300 -j2
 
@@ -27,12 +37,20 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
 cmake --build build/asan -j2
 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/asan --output-on-failure --timeout 300 -j2
 
-# The Windows program, cross-built and run under Wine where the cross-built Qt is at hand.
+# The fuzzers, compiled with clang's libFuzzer as scripts/fuzz.sh builds them; the build leaves
+# the window out, which checks that the core and the command line build without Qt.
+configure_fuzz_build
+cmake --build build/fuzz -j2
+
+# The core cross-built for Windows and its tests run under Wine; the Windows program too where the
+# cross-built Qt is at hand.
 scripts/test_windows.sh
 
 # The Debian packages as scripts/package.sh makes them for a user, lintian clean and hardened, made
 # again under another umask and time zone to the same bytes, then installed with apt-get, run,
-# validated and purged by the install test, which needs root.
+# validated and purged by the install test, which needs root. They compile without ccache, as a
+# packager's build does, so that the second build's bytes come from the compiler again.
+unset CMAKE_CXX_COMPILER_LAUNCHER
 (umask 022 && export TZ=UTC && scripts/package.sh)
 tests/packaging/reproducible_test.sh build/package
 if [ "$(id -u)" -eq 0 ]; then

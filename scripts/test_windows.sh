@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 source scripts/fail_loudly.sh
 source scripts/windows_cache.sh
 source scripts/windows_build.sh
-building="scripts/windows.sh builds it (hours the first time, on two cores)"
+building="scripts/windows.sh builds it (52 minutes of processor time the first time)"
 
 if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || [ ! -x "$WINE" ]; then
     echo "Skipped the Windows tests: MinGW-w64 and Wine are not installed;" \
@@ -19,7 +19,7 @@ fi
 # The release's licence notices, gathered from the MinGW run-time's packages and a stand-in Qt.
 tests/windows/notices_test.sh
 if ! windows_qt_built; then
-    configure_windows build/windows-core -DBARVOHM_CORE_ONLY=ON
+    configure_windows build/windows-core -DBARVOHM_WINDOW=OFF
     nice -n 10 cmake --build build/windows-core -j2
     ctest --test-dir build/windows-core --output-on-failure --timeout 300
     echo "Skipped the Windows program's tests: no cross-built Qt in $WINDOWS_QT_PREFIX; $building"

@@ -9,7 +9,12 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # The host's Qt settings mean nothing to the Windows Qt, and an xcb platform would stop it.
 unset QT_QPA_PLATFORM QT_PLUGIN_PATH
-# Made once, under a lock: the tests start several programs at a time.
+# Made once, under a lock: the tests start several programs at a time. The prefix is complete
+# only once its wineserver has ended and written the registry: a program started before then
+# finds the prefix half made, and Wine makes it again, slowly, with windows of its own on the
+# display. The mark says it is complete.
 mkdir -p "$WINDOWS_CACHE"
-flock "$WINDOWS_CACHE/wine.lock" sh -c '[ -d "$WINEPREFIX" ] || "$1" wineboot --init' sh "$WINE"
+flock "$WINDOWS_CACHE/wine.lock" sh -c \
+    '[ -f "$WINEPREFIX/.complete" ] || { "$1" wineboot --init && "$2" -w && touch "$WINEPREFIX/.complete"; }' \
+    sh "$WINE" "$WINESERVER"
 exec "$WINE" "$@"

@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
+#include "backdrop.h"
 #include "focus_frame.h"
 #include "legible_colour.h"
 
@@ -23,7 +25,7 @@ void ClickLabel::setInk(const QColor& ink) {
 
 void ClickLabel::showInk() {
     if (!ink_.isValid()) return;
-    const QColor shown = legibleOn(ink_, palette().color(QPalette::Window));
+    const QColor shown = legibleOn(ink_, backdropOf(*this));
     if (palette().color(QPalette::WindowText) == shown) return;
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, shown);
@@ -32,8 +34,20 @@ void ClickLabel::showInk() {
 
 void ClickLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    // The desktop's colours changed, or the window's.
-    if (event->type() == QEvent::PaletteChange) showInk();
+    // The desktop's colours or style changed, or the window's: once every ancestor has taken the
+    // change, which reaches them in no set order.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::PaletteChange || type == QEvent::StyleChange) showInkLater();
+}
+
+void ClickLabel::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    // The label's ancestors are now drawn as they will be shown.
+    showInkLater();
+}
+
+void ClickLabel::showInkLater() {
+    QTimer::singleShot(0, this, [this] { showInk(); });
 }
 
 void ClickLabel::keyPressEvent(QKeyEvent* event) {
@@ -45,6 +59,10 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
         QLabel::keyPressEvent(event);
         return;
     }
+    click();
+}
+
+void ClickLabel::click() {
     emit clicked();
 }
 
@@ -59,7 +77,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     // The release comes to the label that took the press, also when the pointer has left it.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit clicked();
+        click();
     }
 }
 

@@ -1,10 +1,13 @@
 #include "form_style.h"
 
+#include <algorithm>
+
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionTab>
 
+#include "backdrop.h"
 #include "legible_colour.h"
 
 namespace barvohm {
@@ -29,7 +32,11 @@ QRect FormStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     const QRect frame = box->rect.adjusted(0, frameTop(*box) - box->rect.top(), 0, 0);
     switch (part) {
         case SC_GroupBoxLabel: {
-            const int width = box->fontMetrics.size(Qt::TextShowMnemonic, box->text).width();
+            // A style may draw the title in another font than the box's, such as bold: its own
+            // title rectangle is as wide as that font needs.
+            const int width = std::max(
+                box->fontMetrics.size(Qt::TextShowMnemonic, box->text).width(),
+                QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget).width());
             return {box->rect.left() + kTitleLeft, box->rect.top(), width, textHeight};
         }
         case SC_GroupBoxFrame:
@@ -62,10 +69,10 @@ void FormStyle::drawControl(ControlElement element, const QStyleOption* option, 
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    // Hot tracking: the caption under the pointer in the desktop's link colour.
+    // Hot tracking: the caption under the pointer in the desktop's link colour, legible on the tab
+    // as the style paints it.
     QStyleOptionTab hot = *tab;
-    const QColor link =
-        legibleOn(tab->palette.color(QPalette::Link), tab->palette.color(QPalette::Window));
+    const QColor link = legibleOn(tab->palette.color(QPalette::Link), tabColour(*tab, widget));
     hot.palette.setColor(QPalette::WindowText, link);
     hot.palette.setColor(QPalette::ButtonText, link);
     QProxyStyle::drawControl(element, &hot, painter, widget);
@@ -91,6 +98,18 @@ void FormStyle::drawGroupBox(const QStyleOptionGroupBox& box, QPainter& painter,
     QStyleOptionGroupBox label = box;
     label.subControls &= ~SC_GroupBoxFrame;
     QProxyStyle::drawComplexControl(CC_GroupBox, &label, &painter, widget);
+}
+
+QColor FormStyle::tabColour(const QStyleOptionTab& tab, const QWidget* widget) const {
+    QImage scratch(tab.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(tab.palette.color(QPalette::Window));
+    QPainter painter(&scratch);
+    QStyleOptionTab shape = tab;
+    shape.rect = scratch.rect();
+    QProxyStyle::drawControl(CE_TabBarTabShape, &shape, &painter, widget);
+    painter.end();
+    // The caption must read on every shade of the tab, whose gradient and hover the style varies.
+    return lightestColour(scratch);
 }
 
 // Some styles draw a group box's frame below the rectangle's top, leaving room for a title above

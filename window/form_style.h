@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 
 class QStyleOptionGroupBox;
+class QStyleOptionTab;
 
 namespace barvohm {
 
@@ -22,6 +23,8 @@ class FormStyle : public QProxyStyle {
     void drawGroupBox(const QStyleOptionGroupBox& box, QPainter& painter,
                       const QWidget* widget) const;
     int frameInset(const QStyleOptionGroupBox& box, const QWidget* widget) const;
+    // The lightest colour the style paints the tab in.
+    QColor tabColour(const QStyleOptionTab& tab, const QWidget* widget) const;
 };
 
 }  // namespace barvohm

@@ -34,7 +34,10 @@ QColor legibleOn(const QColor& colour, const QColor& background) {
     const QColor hsl = colour.toHsl();
     float lightness = hsl.lightnessF();
     QColor lighter = colour;
-    while (contrastRatio(lighter, background) < kTextContrast && lightness < 1) {
+    // A little above the least, for the shade by which a style's painting may differ from the
+    // background it was measured on.
+    constexpr double kAimedContrast = kTextContrast + 0.1;
+    while (contrastRatio(lighter, background) < kAimedContrast && lightness < 1) {
         lightness = std::min(lightness + kStep, 1.0f);
         lighter = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), lightness);
     }

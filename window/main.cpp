@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         return *status;
     }
 
+    barvohm::goWithoutAnUnnamedSessionBus();
     std::unique_ptr<barvohm::BarvohmApplication> application;
     {
         const barvohm::DisplayFailureReport report;

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QString>
 #include <QSystemTrayIcon>
+#include <QTimer>
+
+class QMenu;
 
 namespace barvohm {
 
@@ -14,6 +17,8 @@ struct NotifyIconRecord {
     int id;
     QString tip;
     QIcon icon;
+    // Given to the area, so that a host that draws the icon's menu itself (over D-Bus) shows it.
+    QMenu* menu;
 };
 
 // The mouse on the icon, as the window's handler tells the cases apart.
@@ -35,7 +40,8 @@ class NotificationArea : public QObject {
   public:
     using QObject::QObject;
 
-    // False on desktops without a notification area: an icon there would never show.
+    // False on desktops without a notification area: an icon there would never show. Asked afresh
+    // each time, as a desktop may start or end its area while the program runs.
     virtual bool isAvailable() const = 0;
     // Adding an icon that is present, or removing one that is not, has no effect.
     virtual void add(const NotifyIconRecord& record) = 0;
@@ -43,6 +49,8 @@ class NotificationArea : public QObject {
 
   signals:
     void iconMouse(IconMouse mouse);
+    // The area that shows the icon has gone while the icon is up: nothing shows it any more.
+    void iconLostItsArea();
 };
 
 // The notification area of the running desktop, through Qt's system tray icon.
@@ -57,8 +65,12 @@ class SystemNotificationArea : public NotificationArea {
     void remove(const NotifyIconRecord& record) override;
 
   private:
+    void watchTheArea();
+
     QSystemTrayIcon* icon_ = nullptr;
     ClickReports reports_ = ClickReports::SingleAndDouble;
+    // While the icon is up, whether its area is still there.
+    QTimer areaWatch_;
 };
 
 }  // namespace barvohm

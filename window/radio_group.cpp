@@ -20,7 +20,9 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
         auto* button = new QRadioButton(items[index], this);
         buttons_->addButton(button, index);
         layout->addWidget(button, index / columns, index % columns);
+        connect(button, &QAbstractButton::toggled, this, [this] { letTabReachChecked(); });
     }
+    letTabReachChecked();
     // idToggled comes for the item losing the check too; only the one gaining it counts.
     connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) emit itemIndexChanged();
@@ -34,6 +36,16 @@ int RadioGroup::itemIndex() const {
 void RadioGroup::setItemIndex(int index) {
     const QSignalBlocker quiet(buttons_);
     buttons_->button(index)->setChecked(true);
+}
+
+void RadioGroup::letTabReachChecked() {
+    // Qt gives the Tab focus to whichever item last had the focus, which need not be the checked
+    // one when the check moved by program, or before any item had the focus.
+    const bool noneChecked = buttons_->checkedButton() == nullptr;
+    for (QAbstractButton* button : buttons_->buttons()) {
+        button->setFocusPolicy(noneChecked || button->isChecked() ? Qt::StrongFocus
+                                                                  : Qt::ClickFocus);
+    }
 }
 
 QRadioButton* RadioGroup::item(int index) const {

@@ -25,6 +25,9 @@ class RadioGroup : public QGroupBox {
     void itemIndexChanged();
 
   private:
+    // Tab and Shift+Tab into the group land on the checked item, from either side.
+    void letTabReachChecked();
+
     QButtonGroup* buttons_;
 };
 

@@ -13,6 +13,8 @@ using DrawItemHandler = void (*)(QComboBox* control, QPainter& canvas, int index
                                  bool selected);
 
 class SwatchComboBox : public QComboBox {
+    Q_OBJECT
+
   public:
     static constexpr int kItemHeight = 16;
     // The selection field starts this far in, so that the labels drawn from x = 3 start inside the

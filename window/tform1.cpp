@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include "accessible_controls.h"
 #include "click_label.h"
 #include "entry_field.h"
 #include "first_shown.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
       calculator_(view_),
       notificationArea_(notificationArea ? notificationArea : new SystemNotificationArea(this)) {
     initResources();
+    installAccessibleControls();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Barvohm " BARVOHM_VERSION_MAJOR_MINOR));
     setWindowIcon(programIcon());
@@ -63,7 +65,10 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
     createPopupMenu();
     // Out of the start: each of these pages is filled as its tab is first opened.
     whenFirstShown(TabSheetAide, guarded([this] { fillHelpText(); }));
-    whenFirstShown(TabSheetAPropos, guarded([this] { fillAboutTexts(); }));
+    whenFirstShown(TabSheetAPropos, guarded([this] {
+                       fillAboutTexts();
+                       nameCaptionsTrimmed(TabSheetAPropos);
+                   }));
     describeControls();
     applyFormStyle();
     chainTabOrder();
@@ -72,6 +77,9 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
     connect(BoutonReduire, &QPushButton::clicked, this, guarded([this] { BoutonReduireClick(); }));
     connect(notificationArea_, &NotificationArea::iconMouse, this,
             guarded([this](IconMouse mouse) { MessageIcone(mouse); }));
+    // Hidden with no icon left to bring it back, the window would be lost to the user.
+    connect(notificationArea_, &NotificationArea::iconLostItsArea, this,
+            guarded([this] { Afficher(); }));
     connect(Afficher1, &QAction::triggered, this, guarded([this] { Afficher(); }));
     connect(Quitter1, &QAction::triggered, this, guarded([this] { Quitter1Click(); }));
     connect(LabelMail, &ClickLabel::clicked, this, guarded([this] { LabelMailClick(); }));
@@ -176,31 +184,31 @@ void TForm1::focusChanged(QWidget* previous, QWidget* current) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // Every key meant for a control of this window, or for its open drop-down list, passes here
-    // first, and goes on unconsumed.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        const QWidget* target = static_cast<QWidget*>(watched)->window();
-        const QComboBox* selector = openDropDown();
-        if (target == this || (selector != nullptr && target == selector->view()->window())) {
-            runGuarded([&] { FormShortCut(static_cast<const QKeyEvent&>(*event)); });
-        }
+    // first.
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const QWidget* target = static_cast<QWidget*>(watched)->window();
+    const QComboBox* selector = openDropDown();
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (target == this || (selector != nullptr && target == selector->view()->window())) {
+        runGuarded([&] { FormShortCut(key); });
     }
-    return false;
+    // Enter is taken here, where the key first arrives and before any control: on the way up from
+    // the field, a group box takes the keys that the desktop's theme says press a button, which
+    // are Return and Enter on GTK based desktops, as if it had a check box to press.
+    if (target != this || watched != focusWidget() || !isPlainEnter(key)) return false;
+    bool pressed = false;
+    runGuarded([&] { pressed = pressEnterButton(); });
+    return pressed;
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    // A key that no control took reaches the window: Enter presses the push button that has the
-    // focus, so that a keyboard user presses the button they moved to, or else the default button.
-    if (isPlainEnter(*event)) {
-        if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
-            focused->click();
-            return;
-        }
-        if (BoutonOK->isDefault()) {
-            BoutonOK->click();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
+bool TForm1::pressEnterButton() {
+    // Enter presses the push button that has the focus, so that a keyboard user presses the button
+    // they moved to, or else the default button.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button == nullptr && BoutonOK->isDefault()) button = BoutonOK;
+    if (button == nullptr) return false;
+    button->click();
+    return true;
 }
 
 }  // namespace barvohm

@@ -42,7 +42,6 @@ class TForm1 : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -126,6 +125,8 @@ class TForm1 : public QWidget {
     void FormShortCut(const QKeyEvent& key);
     // The band selector of this window whose list is open, if any.
     QComboBox* openDropDown() const;
+    // Presses the button that Enter presses, if any; false when there is none.
+    bool pressEnterButton();
     void PageControl1Enter();
     void Edit1Enter();
     void Edit1Exit();

@@ -1,6 +1,7 @@
 // What a screen reader says of each control that a user works with or reads: a name and a
 // description in the interface's language. The labels that the calculator fills name themselves
-// with their caption and value, and so announce each new value.
+// with their caption and value, and so announce each new value. Each item of a band selector is
+// spoken with its colour, named in full where the window shows it shortened.
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,8 +9,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "accessible_controls.h"
 #include "click_label.h"
 #include "contact.h"
+#include "core/band_tables.h"
 #include "entry_field.h"
 #include "picture.h"
 #include "radio_group.h"
@@ -24,6 +27,32 @@ using namespace Qt::StringLiterals;
 void describe(QWidget* control, const QString& name, const QString& description) {
     control->setAccessibleName(name);
     control->setAccessibleDescription(description);
+}
+
+// The colour names as the bands show them, shortened to fit, and in full.
+QString fullColourName(std::string_view shown) {
+    static const std::pair<std::string_view, const char16_t*> names[] = {
+        {"čern", u"černá"},  {"hnědá", u"hnědá"}, {"rudá", u"rudá"},       {"oranžo", u"oranžová"},
+        {"žlutá", u"žlutá"}, {"zele", u"zelená"}, {"modr", u"modrá"},      {"fialov", u"fialová"},
+        {"šedá", u"šedá"},   {"bílá", u"bílá"},   {"stříbr", u"stříbrná"}, {"zl", u"zlatá"}};
+    const QString key = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+    for (const auto& [shortened, full] : names) {
+        if (QString::fromUtf8(shortened.data(), static_cast<qsizetype>(shortened.size())) ==
+            key.trimmed()) {
+            return QString::fromUtf16(full);
+        }
+    }
+    qFatal("no full name for the colour %s", qPrintable(key));
+}
+
+template <std::size_t count>
+void speakColours(QComboBox* selector, const std::array<std::string_view, count>& colours) {
+    for (int index = 0; index < selector->count(); ++index) {
+        selector->setItemData(index,
+                              selector->itemText(index) + u", "_s +
+                                  fullColourName(colours.at(static_cast<std::size_t>(index))),
+                              Qt::AccessibleTextRole);
+    }
 }
 
 }  // namespace
@@ -41,6 +70,11 @@ void TForm1::describeControls() {
              u"Barva třetího pruhu: třetí číslice hodnoty, jen u pěti proužků"_s);
     describe(ComboBoxMultipl, u"Násobitel"_s, u"Barva pruhu násobitele"_s);
     describe(ComboBoxTolerance, u"Tolerance"_s, u"Barva pruhu tolerance"_s);
+    for (QComboBox* digit : {ComboBoxChiffre1, ComboBoxChiffre2, ComboBoxChiffre3}) {
+        speakColours(digit, NomChiffre);
+    }
+    speakColours(ComboBoxMultipl, NomMultipl);
+    speakColours(ComboBoxTolerance, NomToler);
     // Some platforms name a drop-down list by its value and take its label from the label that
     // names it as its buddy: the column captions above these two do.
     LabelAMultipl->setBuddy(ComboBoxMultipl);
@@ -54,6 +88,8 @@ void TForm1::describeControls() {
                                                               {LabelValE48, u"E48"_s},
                                                               {LabelValE96, u"E96"_s}};
     for (const auto& [label, series] : standardValues) {
+        // Choosing one applies it: an action, not a place to go.
+        label->setAccessibleRole(QAccessible::Button);
         label->setAccessibleDescription(
             u"Nejbližší normalizovaná hodnota řady %1; Enter nebo mezerník ji použije"_s.arg(
                 series));
@@ -67,6 +103,9 @@ void TForm1::describeControls() {
     describe(BoutonReduire, u"Skryj"_s,
              u"Skryje okno do oznamovací oblasti, odkud je vrátí ikona programu"_s);
     describe(BoutonQuitter, u"Konec"_s, u"Zavře okno a ukončí program"_s);
+    hideFromAssistiveTools(ImageIcone);
+    hideFromAssistiveTools(Label11);
+    nameCaptionsTrimmed(this);
 }
 
 }  // namespace barvohm

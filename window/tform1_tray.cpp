@@ -15,7 +15,7 @@ namespace barvohm {
 
 void TForm1::buildNotifyIconRecord() {
     IconeData = std::make_unique<const NotifyIconRecord>(
-        NotifyIconRecord{1, kApplicationTitle, programIcon()});
+        NotifyIconRecord{1, kApplicationTitle, programIcon(), PopupMenuIcone});
 }
 
 void TForm1::BoutonReduireClick() {
@@ -36,7 +36,9 @@ void TForm1::MessageIcone(IconMouse mouse) {
             Afficher();
             break;
         case IconMouse::RightButtonDown:
-            PopupMenuIcone->popup(QCursor::pos());
+            // The X11 area's icon opens the menu it was given at the cursor by itself, before it
+            // reports the press.
+            if (!PopupMenuIcone->isVisible()) PopupMenuIcone->popup(QCursor::pos());
             break;
         case IconMouse::Other:
             break;

@@ -232,6 +232,29 @@ INSTANTIATE_TEST_SUITE_P(
                     "gold\tSMD 102 1001 01B\nrows 3, read 2, not fitted 0, unknown 1, not standard "
                     "in E12 0\n",
                     ""},
+        // The twelfth ordinal is no "12nd".
+        BadFileCase{"TwelfthFieldMissing",
+                    "A,B,C,D,E,F,G,H,I,J,Reference,Value\nx,y,z\n",
+                    {},
+                    1,
+                    "\t\tunknown\tthe row has 3 fields; its 12th field is missing\n"
+                    "rows 1, read 0, not fitted 0, unknown 1, not standard in E24 0\n",
+                    ""},
+        // A DNP column that says false, 0 or no, in any case and with blanks, marks a part fitted.
+        BadFileCase{"DnpColumnSayingFitted",
+                    "Reference,Value,DNP\nR1,10k,false\nR2,10k, 0\nR3,10k,No\nR4,10k,DNP\n",
+                    {},
+                    0,
+                    "R1\t10k\tok\t10 K\tin E3 E6 E12 E24 E48 E96 E192\tE24 10 K\tbrown black "
+                    "orange gold\tSMD 103 1002 01C\n"
+                    "R2\t10k\tok\t10 K\tin E3 E6 E12 E24 E48 E96 E192\tE24 10 K\tbrown black "
+                    "orange gold\tSMD 103 1002 01C\n"
+                    "R3\t10k\tok\t10 K\tin E3 E6 E12 E24 E48 E96 E192\tE24 10 K\tbrown black "
+                    "orange gold\tSMD 103 1002 01C\n"
+                    "R4\t10k\tnot_fitted\t10 K\tin E3 E6 E12 E24 E48 E96 E192\tE24 10 K\tbrown "
+                    "black orange gold\tSMD 103 1002 01C\n"
+                    "rows 4, read 3, not fitted 1, unknown 0, not standard in E24 0\n",
+                    ""},
         BadFileCase{"UnclosedQuote",
                     "Reference,Value\nR1,\"10k\nR2,4k7\n",
                     {},

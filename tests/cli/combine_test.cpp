@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/exact_values.h"
 #include "program_run.h"
 
 namespace barvohm::cli::testing {
@@ -160,6 +161,34 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"combine", "1K", "--series-only",
                                                "--parallel-only"}),
     [](const auto& row) { return rowName(row.param); });
+
+// The values and errors that combinations print, rounded half up to their significant digits.
+struct RoundingCase {
+    const char* name;
+    DecimalOhms value;
+    int count;
+    DecimalOhms rounded;
+};
+
+void PrintTo(const RoundingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SignificantDigits : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(SignificantDigits, RoundHalfUp) {
+    EXPECT_EQ(significantDigits(GetParam().value, GetParam().count), GetParam().rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SignificantDigits,
+    ::testing::Values(RoundingCase{"fewer_kept", {47, 2}, 3, {47, 2}},
+                      RoundingCase{"below_half_down", {12344, -2}, 4, {1234, -1}},
+                      RoundingCase{"half_up", {12345, -2}, 4, {1235, -1}},
+                      RoundingCase{"above_half_up", {12346, -2}, 4, {1235, -1}},
+                      RoundingCase{"only_the_first_dropped_digit_decides", {77705, 0}, 3, {777, 2}},
+                      RoundingCase{"carried_into_a_new_digit", {99950, 0}, 3, {1, 5}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace barvohm::cli::testing

@@ -11,36 +11,10 @@ namespace {
 
 using nlohmann::json;
 
-struct PartCase {
-    std::vector<std::string> arguments;  // after --separator ,
-    std::string input;
-    int status;
-    std::string out;
-};
-
-void PrintTo(const PartCase& c, std::ostream* out) {
-    *out << rowName(c.arguments);
-}
-
-std::string nameOf(const ::testing::TestParamInfo<PartCase>& row) {
-    if (row.param.input.empty()) return rowName(row.param.arguments);
-    return rowName(row.param.arguments) + "_lines_" + rowName({row.param.input});
-}
-
-class PartRecords : public ::testing::TestWithParam<PartCase> {};
-
-TEST_P(PartRecords, GiveTheReadingAndTheStatus) {
-    const PartCase& c = GetParam();
-    std::vector<std::string> arguments = {"--separator", ","};
-    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-    const ProgramRun run = runCli(arguments, c.input);
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, "");
-}
+using PartCase = RunCase;
 
 INSTANTIATE_TEST_SUITE_P(
-    Text, PartRecords,
+    PartText, ProgramRuns,
     ::testing::Values(
         PartCase{{"part", "4k7"}, "", 0, "ok\t4,7 K\n"},
         PartCase{{"part", "0R15"}, "", 0, "ok\t0,15\n"},
@@ -57,10 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "ok\t10 K\nunknown\t\"10kB\" ends in a potentiometer's taper letter\nok\t10 "
                  "K\nunknown\tthe field is empty\n"},
         PartCase{{"part", "-"}, "2M2\n33E\n", 0, "ok\t2,2 M\nok\t33\n"}),
-    nameOf);
+    runName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Json, PartRecords,
+    PartJsonLines, ProgramRuns,
     ::testing::Values(
         PartCase{{"--json", "part", "180 kΩ"},
                  "",
@@ -85,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
             "\n"
             R"({"input":"DNP","status":"not_fitted","fitted":false})"
             "\n"}),
-    nameOf);
+    runName);
 
 TEST(PartJson, ReplacesBytesThatAreNotUtf8) {
     const ProgramRun run = runCli({"--json", "part", "10k\xFF"});

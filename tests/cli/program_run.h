@@ -1,8 +1,12 @@
 // The command-line program run in this process, on strings for its standard streams.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -53,5 +57,42 @@ inline std::string rowName(const std::vector<std::string>& arguments) {
     while (!name.empty() && name.back() == '_') name.pop_back();
     return name;
 }
+
+// One run of the program after "--separator ,", and the status and outputs it gives.
+struct RunCase {
+    // A run on its arguments alone.
+    RunCase(std::vector<std::string> runArguments, int runStatus, std::string runOut,
+            std::string runErr)
+        : arguments(std::move(runArguments)),
+          status(runStatus),
+          out(std::move(runOut)),
+          err(std::move(runErr)) {}
+    // A run that reads standard input and writes nothing on standard error.
+    RunCase(std::vector<std::string> runArguments, std::string runInput, int runStatus,
+            std::string runOut)
+        : arguments(std::move(runArguments)),
+          input(std::move(runInput)),
+          status(runStatus),
+          out(std::move(runOut)) {}
+
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+inline void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << rowName(c.arguments);
+}
+
+// The arguments' name, and the input's after "_lines_" when there is one.
+inline std::string runName(const ::testing::TestParamInfo<RunCase>& row) {
+    if (row.param.input.empty()) return rowName(row.param.arguments);
+    return rowName(row.param.arguments) + "_lines_" + rowName({row.param.input});
+}
+
+// Tables of runs, instantiated beside each command's other tests (usage_test.cpp runs them).
+class ProgramRuns : public ::testing::TestWithParam<RunCase> {};
 
 }  // namespace barvohm::cli::testing

@@ -11,30 +11,10 @@ namespace {
 
 using nlohmann::json;
 
-struct SmdCase {
-    std::vector<std::string> arguments;  // after --separator ,
-    int status;
-    std::string out;
-    std::string err;
-};
-
-void PrintTo(const SmdCase& c, std::ostream* out) {
-    *out << rowName(c.arguments);
-}
-
-class SmdText : public ::testing::TestWithParam<SmdCase> {};
-
-TEST_P(SmdText, PrintsTheValueOrTheCodesOrWhyNot) {
-    std::vector<std::string> arguments = {"--separator", ","};
-    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
-    const ProgramRun run = runCli(arguments);
-    EXPECT_EQ(run.status, GetParam().status);
-    EXPECT_EQ(run.out, GetParam().out);
-    EXPECT_EQ(run.err, GetParam().err);
-}
+using SmdCase = RunCase;
 
 INSTANTIATE_TEST_SUITE_P(
-    Codes, SmdText,
+    SmdCodes, ProgramRuns,
     ::testing::Values(
         SmdCase{{"smd", "472"}, 0, "4,7 K\t3-digit\n", ""},
         SmdCase{{"smd", "4R7"}, 0, "4,7\t3-digit\n", ""},

@@ -12,6 +12,16 @@
 namespace barvohm::cli::testing {
 namespace {
 
+TEST_P(ProgramRuns, GiveTheirStatusAndOutputs) {
+    const RunCase& c = GetParam();
+    std::vector<std::string> arguments = {"--separator", ","};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ProgramRun run = runCli(arguments, c.input);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+}
+
 class UsageErrors : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(UsageErrors, ExitWithStatus2AndAMessageOnStandardError) {

@@ -137,6 +137,17 @@ TEST_F(Evaluation, SameBandCountOnlyReEvaluates) {
     EXPECT_EQ(text(C::LabelValeur), "1,7 K");
 }
 
+// The radio group raises its event only when it moves: a click on the count it shows neither
+// arranges nor evaluates.
+TEST_F(Evaluation, ClickOnTheShownBandCountDoesNothing) {
+    setBands(4, {4, 7}, 4);
+    view.arrangements.clear();
+    view.setSelectedIndex(S::ComboBoxChiffre1, 1);
+    calculator.ChooseBandCount(4);
+    EXPECT_TRUE(view.arrangements.empty());
+    EXPECT_EQ(text(C::LabelValeur), "4,7 K");
+}
+
 TEST_F(Evaluation, HiddenThirdDigitKeepsItsPositionAcrossSwitches) {
     setBands(5, {4, 7, 9}, 3);
     calculator.ChooseBandCount(4);

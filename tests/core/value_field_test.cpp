@@ -144,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         unknown("2m2", "milli or mega"), unknown("4E7", "exponent or the ohm letter"),
         unknown("1E3", "exponent"), unknown("1,000", "thousands separator"),
         unknown("4.700", "thousands"), unknown("1,000R", "thousands"),
+        unknown("470,000", "thousands"), unknown("100.500", "thousands"),
         unknown("1.000,5", "neither"), unknown("0402", "no value"), unknown("1% 0603", "no value"),
         unknown("R", "no value"), unknown("04k7", "starts with a zero"),
         unknown("01R5", "starts with a zero"), unknown("0805,10k", "starts with a zero"),

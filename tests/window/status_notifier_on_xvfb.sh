@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # The built program on a virtual display whose notification area is a StatusNotifierItem host, as
-# on Plasma and with GNOME's AppIndicator extension, on a session bus of the test's own: such a
-# host reports a click but never a double-click, so a click on the icon brings the window back,
-# normal and active; a right click opens the icon's menu, whose "Konec  " ends the program.
+# on Plasma and with GNOME's AppIndicator extension, on a session bus of the test's own. The host
+# starts after the program, as a desktop's panel may: before it, "< Skryj >" minimises; once it
+# runs, the icon goes to it. Such a host reports a click but never a double-click, so a click on
+# the icon brings the window back, normal and active. A host that draws the icon's menu itself
+# reads it over DBusMenu: it offers "Zobrazit", which restores. When the host ends while the
+# window is hidden, the window comes back. A right click on the icon opens the program's menu,
+# whose "Konec  " ends the program.
 # Usage: status_notifier_on_xvfb.sh PROGRAM HOST
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/fail_loudly.sh"
@@ -23,40 +27,75 @@ BUS_PID=$(sed -n 2p <<<"$bus")
 trap 'kill "${PROGRAM_PID:-}" "${HOST_PID:-}" "$BUS_PID" 2>/dev/null || true; stop_virtual_display' EXIT
 start_virtual_display
 
-coproc HOST { exec "$host"; }
+start_host() {
+    coproc HOST { exec "$host"; }
+    host_says ready
+}
 # The host's next line, within ten seconds, matched against the pattern $1.
 host_says() {
     local line
-    read -r -t 10 line <&"${HOST[0]}" || fail "the host said nothing, waiting for: $1"
+    IFS= read -r -t 10 line <&"${HOST[0]}" || fail "the host said nothing, waiting for: $1"
     # shellcheck disable=SC2053
     [[ "$line" == $1 ]] || fail "the host said \"$line\", not \"$1\""
 }
-host_says ready
-start_program "$program"
-
+tell_host() { echo "$1" >&"${HOST[1]}"; }
+window_state() { xprop -id "$WINDOW_ID" WM_STATE | sed -n 's/.*window state: //p'; }
 program_windows() { xdotool search --onlyvisible --classname '^barvohm$'; }
+# Each of the program's windows, shown or not, with its name and map state, and whether the program
+# still runs: what a failure to show the menu leaves to go on.
+program_state() {
+    local window
+    for window in $(xdotool search --classname '^barvohm$'); do
+        xwininfo -id "$window" | sed -n 's/^xwininfo: Window id: //p; s/^ *Map State: //p' | paste -sd ' '
+    done
+    kill -0 "$PROGRAM_PID" 2>/dev/null && echo "the program runs" || echo "the program has ended"
+}
+click_skryj() { xdotool mousemove --window "$WINDOW_ID" 228 316 click 1; }
 hide_into_the_host() {
-    xdotool mousemove --window "$WINDOW_ID" 228 316 click 1  # "< Skryj >"
+    click_skryj
     wait_for '! window_shown' || fail "the window is still shown after \"< Skryj >\""
     host_says "registered ?*"
 }
+expect_restored() {
+    wait_for window_shown || fail "$1 did not bring the window back"
+    [ "$(window_state)" = Normal ] || fail "the window came back $(window_state)"
+    wait_for '[ "$(xdotool getactivewindow)" = "$WINDOW_ID" ]' ||
+        fail "the window came back inactive"
+    wait_until_home || fail "the window did not come back to its place"
+}
 
+start_program "$program"
+click_skryj
+wait_for '[ "$(window_state)" = Iconic ]' ||
+    fail "without a notification area the window is $(window_state)"
+xdotool windowactivate "$WINDOW_ID"
+wait_for '[ "$(window_state)" = Normal ]' || fail "the desktop could not restore the window"
+
+start_host
 hide_into_the_host
-echo activate >&"${HOST[1]}"
+tell_host activate
 host_says "done"
-wait_for window_shown || fail "a click on the icon did not bring the window back"
-xprop -id "$WINDOW_ID" WM_STATE | grep -q 'window state: Normal' ||
-    fail "the window came back $(xprop -id "$WINDOW_ID" WM_STATE | grep 'window state')"
-wait_for '[ "$(xdotool getactivewindow)" = "$WINDOW_ID" ]' ||
-    fail "the window came back inactive"
-wait_until_home || fail "the window did not come back to its place"
+expect_restored "a click on the icon"
 
 hide_into_the_host
-echo context >&"${HOST[1]}"
+tell_host menu
+host_says "menu|Zrušit |Zobrazit|Konec  "
+tell_host "choose Zobrazit"
+host_says "done"
+expect_restored "\"Zobrazit\" in the host's menu"
+
+hide_into_the_host
+kill "$HOST_PID"
+wait "$HOST_PID" 2>/dev/null || true
+wait_for window_shown || fail "the window stayed hidden when the host ended"
+
+start_host
+hide_into_the_host
+tell_host context
 host_says "done"
 # The menu is the program's one visible window.
 wait_for '[ -n "$(program_windows)" ]' ||
-    fail "no menu after a right click on the icon"
+    fail "no menu after a right click on the icon; the program's windows: $(program_state | paste -sd ,)"
 window_shown >/dev/null && fail "the right click showed the window"
 xdotool key Up Return  # "Konec  ", the last item
 wait_for '! kill -0 "$PROGRAM_PID"' || fail "\"Konec  \" did not end the program"

@@ -2,9 +2,11 @@
 # The built program with a real notification area (trayer) on a virtual display. Before the area
 # starts, "< Skryj >" minimises the window, which the desktop restores. Then "< Skryj >" puts the
 # icon there and hides the window; a single click on the icon changes nothing, a double-click
-# brings the window back where it was, normal and active; a right click opens the menu, whose
-# "Zrušit " leaves the program hidden and whose "Konec  " ends it with status 0 and no icon left
-# behind.
+# brings the window back where it was, normal and active. When the area ends while the window is
+# hidden, the window comes back. A right click opens the menu, whose "Zrušit " leaves the program
+# hidden and whose "Konec  " ends it with status 0 and no icon left behind. With no session bus
+# named, as here, the program starts none: nothing of it is left running, nothing is written under
+# its home's .dbus.
 # Usage: tray_on_xvfb.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/fail_loudly.sh"
@@ -13,13 +15,19 @@ source "$(dirname "$0")/../../scripts/virtual_display.sh"
 skip_unless_installed Xvfb openbox xdotool trayer
 
 trayer_log=$(mktemp)
-trap 'kill "${TRAYER_PID:-}" "${PROGRAM_PID:-}" 2>/dev/null || true; stop_virtual_display; rm -f "$trayer_log"' EXIT
+program_home=$(mktemp -d)
+trap 'kill "${TRAYER_PID:-}" "${PROGRAM_PID:-}" $(left_behind) 2>/dev/null || true; stop_virtual_display; rm -rf "$trayer_log" "$program_home"' EXIT
 start_virtual_display
 fail() {
     echo "FAIL: $*"
     exit 1
 }
-start_program "$program"
+# The processes that the program started and that outlived it: they have its home.
+left_behind() {
+    grep -lzx "HOME=$program_home" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true
+}
+unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
+start_program env HOME="$program_home" "$program"
 
 window_hidden() { ! window_shown; }
 program_windows() { xdotool search --onlyvisible --classname '^barvohm$'; }
@@ -53,14 +61,17 @@ xdotool windowactivate "$WINDOW_ID"
 wait_for '[ "$(window_state)" = Normal ]' || fail "the desktop could not restore the window"
 wait_until_home || fail "the window did not come back to its place"
 
-trayer --edge top --align right --widthtype pixel --width 100 --heighttype pixel --height 24 \
-    --transparent false >"$trayer_log" 2>&1 &
-TRAYER_PID=$!
-if ! timeout 20 xdotool search --sync --onlyvisible --class '^trayer$' >/dev/null; then
-    kill -0 "$TRAYER_PID" 2>/dev/null || echo "trayer ended; its output:"
-    cat "$trayer_log"
-    fail "trayer's notification area did not appear within 20 seconds"
-fi
+start_trayer() {
+    trayer --edge top --align right --widthtype pixel --width 100 --heighttype pixel --height 24 \
+        --transparent false >"$trayer_log" 2>&1 &
+    TRAYER_PID=$!
+    if ! timeout 20 xdotool search --sync --onlyvisible --class '^trayer$' >/dev/null; then
+        kill -0 "$TRAYER_PID" 2>/dev/null || echo "trayer ended; its output:"
+        cat "$trayer_log"
+        fail "trayer's notification area did not appear within 20 seconds"
+    fi
+}
+start_trayer
 
 hide_into_tray
 xdotool mousemove --window "$ICON_ID" 8 8 click 1
@@ -74,6 +85,12 @@ wait_for '[ "$(xdotool getactivewindow)" = "$WINDOW_ID" ]' ||
     fail "the window came back inactive"
 wait_for '[ -z "$(icon_window)" ]' || fail "the icon stayed after the window came back"
 wait_until_home || fail "the window did not come back to its place"
+
+hide_into_tray
+kill "$TRAYER_PID"
+wait "$TRAYER_PID" 2>/dev/null || true
+wait_for window_shown || fail "the window stayed hidden when the notification area ended"
+start_trayer
 
 hide_into_tray
 open_menu
@@ -90,4 +107,8 @@ status=0
 wait "$PROGRAM_PID" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 [ -z "$(icon_window)" ] || fail "an icon is left in the notification area"
+for pid in $(left_behind); do
+    fail "the program left behind: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+done
+[ ! -e "$program_home/.dbus" ] || fail "the program wrote $(find "$program_home/.dbus")"
 echo "PASS"

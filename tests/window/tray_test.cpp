@@ -78,6 +78,8 @@ class TrayTest : public QObject {
         QVERIFY(area_->shown);
         QCOMPARE(area_->lastRecord.tip, QStringLiteral("Barvohm"));
         QCOMPARE(area_->lastRecord.id, 1);
+        // Given with the icon, for the hosts that draw the menu themselves.
+        QCOMPARE(area_->lastRecord.menu, menu());
         // The 16 pixel image, and the larger ones for screens of a larger scale.
         const QList<QSize> sizes = area_->lastRecord.icon.availableSizes();
         for (const int size : {16, 32, 48, 64, 128, 256}) {
@@ -173,6 +175,31 @@ class TrayTest : public QObject {
         hide();
         QVERIFY(fixture_->form->windowState() & Qt::WindowMinimized);
         QCOMPARE(area_->adds, 0);
+    }
+
+    // An area that comes after the start takes the icon at the next "< Skryj >".
+    void anAreaThatComesLaterIsUsed() {
+        area_->available = false;
+        hide();
+        QVERIFY(fixture_->form->windowState() & Qt::WindowMinimized);
+        fixture_->form->setWindowState(Qt::WindowNoState);
+        area_->available = true;
+        hide();
+        QVERIFY(!fixture_->form->isVisible());
+        QVERIFY(area_->shown);
+    }
+
+    // With its area gone, the icon cannot bring the window back: the window comes back by itself,
+    // where it was.
+    void aHiddenWindowComesBackWhenItsIconLosesItsArea() {
+        fixture_->form->move(40, 50);
+        const QPoint place = fixture_->form->pos();
+        hide();
+        area_->available = false;
+        emit area_->iconLostItsArea();
+        QVERIFY(fixture_->form->isVisible());
+        QVERIFY(!area_->shown);
+        QCOMPARE(fixture_->form->pos(), place);
     }
 
     void closingWhileShownRemovesTheAbsentIconHarmlessly() {

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "form_test.h"
+#include "window/radio_group.h"
 
 namespace barvohm {
 namespace {
@@ -70,6 +71,8 @@ class WindowKeysTest : public FormTest {
     void f1ClosesAnOpenListAndShowsHelp();
     void tabReachesEveryControlInReadingOrder_data();
     void tabReachesEveryControlInReadingOrder();
+    void tabIntoBandCountLandsOnChecked_data();
+    void tabIntoBandCountLandsOnChecked();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void tabFocusShowsOnStandardValuesAndLinks_data();
@@ -236,6 +239,36 @@ void WindowKeysTest::tabReachesEveryControlInReadingOrder() {
                                                                   : now->objectName());
     } while (reached.size() < order.size() + 2 && reached.back() != u"BoutonQuitter"_s);
     QCOMPARE(reached, order);
+}
+
+void WindowKeysTest::tabIntoBandCountLandsOnChecked_data() {
+    QTest::addColumn<bool>("fiveByProgram");
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("four at start, Tab") << false << false;
+    QTest::newRow("four at start, Shift+Tab") << false << true;
+    QTest::newRow("five set by a standard value, Tab") << true << false;
+    QTest::newRow("five set by a standard value, Shift+Tab") << true << true;
+}
+
+// From either side, the focus enters the band-count group on its checked button, also when the
+// program moved the check after the user had put the focus on the other one.
+void WindowKeysTest::tabIntoBandCountLandsOnChecked() {
+    QFETCH(bool, fiveByProgram);
+    QFETCH(bool, backwards);
+    auto* group = control<RadioGroup>("RadioGroupNbAnneaux");
+    if (fiveByProgram) {
+        fixture_->enter(u"4790"_s);
+        fixture_->chooseBandCount(4);
+        QCOMPARE(focused(), static_cast<QWidget*>(group->item(0)));
+        // The E48 value, 4,87 K, needs a third digit.
+        QTest::mouseClick(control("LabelValE48"), Qt::LeftButton);
+        QCOMPARE(group->itemIndex(), 1);
+    }
+    QWidget* start = control(backwards ? "ComboBoxChiffre1" : "BoutonOK");
+    start->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(start, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(focused(), static_cast<QWidget*>(group->item(group->itemIndex())));
 }
 
 void WindowKeysTest::enterPressesTheFocusedButton_data() {

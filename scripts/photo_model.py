@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Learns the photo reader's colour model from labelled photos and measures the reader.
+
+  photo_model.py model PROBE DIR [SOURCE...]   writes vision/colour_model.inc, learnt from the
+                                               photos of DIR/labels.jsonl (of the sources named,
+                                               all when none)
+  photo_model.py accuracy PROBE DIR            prints top-1 and top-3 per source, with each source
+                                               held out of the learning and measured, and with the
+                                               built-in model; then the colour confusion table
+
+PROBE is the built barvohm-vision-probe. A source is the first folder of a photo's file name.
+"""
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+from collections import Counter, defaultdict
+
+COLOURS = ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey",
+           "white", "gold", "silver"]
+FEATURES = 6
+# The least variance of a feature, so that a colour seen a few times does not become a point.
+VARIANCE_FLOOR = 9.0
+# The spread given to a colour the learning photos never show: it then weighs nothing.
+UNSEEN_VARIANCE = 1e4
+ROUNDS = 4
+
+
+def labels(directory):
+    with open(os.path.join(directory, "labels.jsonl"), encoding="utf-8") as lines:
+        return [json.loads(line) for line in lines if line.strip()]
+
+
+def source(label):
+    return label["file"].split("/")[0]
+
+
+def probe(program, directory, photos, model=None):
+    """The probe's record of each photo, by file name."""
+    command = [program]
+    with tempfile.NamedTemporaryFile("w", suffix=".json") as model_file:
+        if model:
+            json.dump(model, model_file)
+            model_file.flush()
+            command += ["--model", model_file.name]
+        paths = [os.path.join(directory, label["file"]) for label in photos]
+        output = subprocess.run(command + paths, check=True, capture_output=True, text=True).stdout
+    records = [json.loads(line) for line in output.splitlines()]
+    return {label["file"]: record for label, record in zip(photos, records)}
+
+
+def log_likelihood(model, colour, features):
+    index = COLOURS.index(colour)
+    total = 0.0
+    for f in range(FEATURES):
+        variance = model["variance"][index][f]
+        d = features[f] - model["mean"][index][f]
+        total -= 0.5 * (d * d / variance + math.log(variance))
+    return total
+
+
+def alignments(bands, features):
+    """Each way the label's bands can lie on the bands found: in order or reversed, the bands found
+    beyond the label's count left out."""
+    n, k = len(features), len(bands)
+    if n < k:
+        return
+    chosen = [[]]
+    for i in range(n):
+        chosen = [c + [i] for c in chosen] + chosen
+    for subset in chosen:
+        if len(subset) == k:
+            yield subset
+            yield subset[::-1]
+
+
+def widest_gap_last(record, order):
+    """The first guess of the direction: the widest gap before the last band."""
+    spans = record["spans"]
+    gaps = [abs(spans[order[i + 1]][0] - spans[order[i]][1]) for i in range(len(order) - 1)]
+    return gaps[-1] >= max(gaps)
+
+
+def learn(photos, records):
+    samples = defaultdict(list)
+    model = None
+    for _ in range(ROUNDS):
+        samples = defaultdict(list)
+        for label in photos:
+            record = records[label["file"]]
+            features = record["features"]
+            if model is None:
+                # The first round learns from photos whose bands were all found and nothing else.
+                if len(features) != len(label["bands"]):
+                    continue
+                candidates = [o for o in alignments(label["bands"], features)
+                              if widest_gap_last(record, o)] or list(
+                                  alignments(label["bands"], features))
+                best = candidates[0]
+            else:
+                best = max(alignments(label["bands"], features),
+                           key=lambda o: sum(log_likelihood(model, c, features[i])
+                                             for c, i in zip(label["bands"], o)),
+                           default=None)
+                if best is None:
+                    continue
+            for colour, index in zip(label["bands"], best):
+                samples[colour].append(features[index])
+        model = fit(samples)
+    return model, samples
+
+
+def fit(samples):
+    everything = [s for values in samples.values() for s in values]
+    pooled = [sum(s[f] for s in everything) / len(everything) for f in range(FEATURES)]
+    model = {"mean": [], "variance": []}
+    for colour in COLOURS:
+        values = samples.get(colour, [])
+        if not values:
+            model["mean"].append(pooled)
+            model["variance"].append([UNSEEN_VARIANCE] * FEATURES)
+            continue
+        mean = [sum(v[f] for v in values) / len(values) for f in range(FEATURES)]
+        variance = [max(VARIANCE_FLOOR, sum((v[f] - mean[f]) ** 2 for v in values) / len(values))
+                    for f in range(FEATURES)]
+        model["mean"].append(mean)
+        model["variance"].append(variance)
+    return model
+
+
+def write_inc(model, path, sources):
+    def rows(table):
+        return ",\n".join("    {" + ", ".join(f"{x:.4f}" for x in row) + "}" for row in table)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("// Generated by scripts/photo_model.py from the labelled photos of: "
+                  + ", ".join(sources) + ".\n")
+        out.write("// Make it again: scripts/photo_model.sh DIR. Colours in this order: "
+                  + " ".join(COLOURS) + ".\n")
+        out.write("{{{\n" + rows(model["mean"]) + "}},\n {{\n" + rows(model["variance"]) + "}}}\n")
+
+
+def close(a, b):
+    return abs(a - b) <= 1e-6 * max(abs(a), abs(b), 1e-12)
+
+
+def score(photos, records):
+    """Top-1 and top-3 counts, and the colour confusion of the best readings."""
+    first = three = 0
+    confusion = Counter()
+    for label in photos:
+        readings = records[label["file"]]["readings"]
+        values = [r["ohms"] for r in readings]
+        first += bool(values) and close(values[0], label["ohms"])
+        three += any(close(v, label["ohms"]) for v in values[:3])
+        if readings and len(readings[0]["colours"]) == len(label["bands"]):
+            confusion.update(zip(label["bands"], readings[0]["colours"]))
+    return first, three, confusion
+
+
+def percent(count, total):
+    return f"{100 * count / total:5.1f} %" if total else "   -  "
+
+
+def accuracy(program, directory):
+    photos = labels(directory)
+    sources = sorted({source(l) for l in photos})
+    records = probe(program, directory, photos)
+    print(f"{'source':40} {'photos':>6} {'held-out top-1':>15} {'top-3':>8}"
+          f" {'all-learnt top-1':>17} {'top-3':>8}")
+    built_in = records
+    totals = [0, 0, 0, 0, 0]
+    confusion = Counter()
+    for held in sources:
+        measured = [l for l in photos if source(l) == held]
+        model, _ = learn([l for l in photos if source(l) != held], records)
+        held_records = probe(program, directory, measured, model)
+        first, three, held_confusion = score(measured, held_records)
+        confusion += held_confusion
+        all_first, all_three, _ = score(measured, built_in)
+        n = len(measured)
+        totals = [t + x for t, x in zip(totals, [n, first, three, all_first, all_three])]
+        print(f"{held:40} {n:6} {percent(first, n):>15} {percent(three, n):>8}"
+              f" {percent(all_first, n):>17} {percent(all_three, n):>8}")
+    n = totals[0]
+    print(f"{'all':40} {n:6} {percent(totals[1], n):>15} {percent(totals[2], n):>8}"
+          f" {percent(totals[3], n):>17} {percent(totals[4], n):>8}")
+    print("\nColour confusion of the best readings, each source held out (rows: label, columns:"
+          " read), where the band counts agree:")
+    short = [c[:4] for c in COLOURS]
+    print(f"{'':7}" + "".join(f"{s:>6}" for s in short))
+    for truth in COLOURS:
+        print(f"{truth:7}" + "".join(f"{confusion[(truth, read)] or '.':>6}" for read in COLOURS))
+
+
+def main():
+    if len(sys.argv) < 4 or sys.argv[1] not in ("model", "accuracy"):
+        sys.exit(__doc__)
+    program, directory = sys.argv[2], sys.argv[3]
+    if sys.argv[1] == "accuracy":
+        accuracy(program, directory)
+        return
+    photos = labels(directory)
+    chosen = sys.argv[4:] or sorted({source(l) for l in photos})
+    photos = [l for l in photos if source(l) in chosen]
+    model, samples = learn(photos, probe(program, directory, photos))
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "vision",
+                        "colour_model.inc")
+    write_inc(model, path, chosen)
+    print("learnt from " + ", ".join(f"{c} {len(samples.get(c, []))}" for c in COLOURS))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,155 @@
+// The joint decoding of bands on likelihoods made up for the purpose: which code comes first in
+// each direction and band count, and how the priors weigh without hiding a real reading.
+#include "vision/code_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace barvohm::vision {
+namespace {
+
+int colourIndex(const std::string& name) {
+    const auto& colours = codeColours();
+    const auto found = std::find_if(colours.begin(), colours.end(),
+                                    [&](const NamedColour& c) { return c.english == name; });
+    return static_cast<int>(found - colours.begin());
+}
+
+// A band that looks like `name` with the given confidence, the rest spread over the others.
+SeenBand band(const std::string& name, double start, double confidence = 0.9) {
+    SeenBand seen;
+    seen.likelihood.fill((1 - confidence) / (kCodeColourCount - 1));
+    seen.likelihood[static_cast<std::size_t>(colourIndex(name))] = confidence;
+    seen.start = start;
+    seen.end = start + 1;
+    return seen;
+}
+
+// Bands at the usual spacing: equal gaps, a wider gap before the tolerance band.
+std::vector<SeenBand> laidOut(const std::vector<std::string>& colours) {
+    std::vector<SeenBand> bands;
+    double at = 0;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        if (i + 1 == colours.size()) at += 3;
+        bands.push_back(band(colours[i], at));
+        at += 2;
+    }
+    return bands;
+}
+
+std::vector<std::string> names(const DecodedCode& code) {
+    std::vector<std::string> result;
+    for (int c : code.colours) result.emplace_back(codeColours()[static_cast<std::size_t>(c)].english);
+    return result;
+}
+
+struct CodeCase {
+    std::vector<std::string> colours;  // first band first
+    long double ohms;
+    bool reversed;  // seen from the tolerance band's end
+};
+
+class FirstReading : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(FirstReading, IsTheCodeOnTheBody) {
+    const CodeCase& c = GetParam();
+    std::vector<SeenBand> bands = laidOut(c.colours);
+    if (c.reversed) {
+        std::reverse(bands.begin(), bands.end());
+        for (SeenBand& b : bands) std::tie(b.start, b.end) = std::pair(-b.end, -b.start);
+    }
+    const std::vector<DecodedCode> codes = decodeBands(bands, 3);
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(names(codes[0]), c.colours);
+    EXPECT_DOUBLE_EQ(static_cast<double>(codes[0].ohms), static_cast<double>(c.ohms));
+    EXPECT_EQ(codes[0].code.bandCount, static_cast<int>(c.colours.size()));
+    // The seen bands read first band first.
+    std::vector<std::size_t> order(c.colours.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (c.reversed) std::reverse(order.begin(), order.end());
+    EXPECT_EQ(codes[0].seenBands, order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, FirstReading,
+    ::testing::Values(CodeCase{{"yellow", "violet", "red", "gold"}, 4700, false},
+                      CodeCase{{"yellow", "violet", "red", "gold"}, 4700, true},
+                      CodeCase{{"brown", "black", "black", "brown", "brown"}, 1000, false},
+                      CodeCase{{"brown", "black", "black", "brown", "brown"}, 1000, true},
+                      CodeCase{{"blue", "grey", "silver", "gold"}, 0.68L, true},
+                      CodeCase{{"red", "red", "violet", "black", "red"}, 227, false}));
+
+// brown black black brown brown at the given band starts, 1 wide each.
+std::vector<SeenBand> thousandOhmsAt(const std::vector<double>& starts) {
+    std::vector<SeenBand> bands;
+    const std::vector<std::string> colours = {"brown", "black", "black", "brown", "brown"};
+    for (std::size_t i = 0; i < colours.size(); ++i) bands.push_back(band(colours[i], starts[i]));
+    return bands;
+}
+
+TEST(Decoding, TheWiderGapDecidesBetweenTwoValidDirections) {
+    // brown black black brown brown reads 1 kOhm one way and 110 Ohm the other; only the
+    // spacing tells them apart.
+    EXPECT_DOUBLE_EQ(static_cast<double>(decodeBands(thousandOhmsAt({0, 2, 4, 6, 11}), 1)[0].ohms),
+                     1000);
+    EXPECT_DOUBLE_EQ(static_cast<double>(decodeBands(thousandOhmsAt({0, 5, 7, 9, 11}), 1)[0].ohms),
+                     110);
+}
+
+TEST(Decoding, TheSeriesPriorBreaksATieButNeverHidesAClearReading) {
+    // The second band red or orange, equally: 4,2 K is no E24 value, 4,3 K is.
+    std::vector<SeenBand> bands = laidOut({"yellow", "red", "red", "gold"});
+    bands[1].likelihood[static_cast<std::size_t>(colourIndex("orange"))] =
+        bands[1].likelihood[static_cast<std::size_t>(colourIndex("red"))];
+    const auto tied = decodeBands(bands, 3);
+    EXPECT_DOUBLE_EQ(static_cast<double>(tied[0].ohms), 4300);
+    EXPECT_DOUBLE_EQ(static_cast<double>(tied[1].ohms), 4200);
+
+    // A clear 4,2 K still reads 4,2 K.
+    const auto clear = decodeBands(laidOut({"yellow", "red", "red", "gold"}), 3);
+    EXPECT_DOUBLE_EQ(static_cast<double>(clear[0].ohms), 4200);
+}
+
+TEST(Decoding, ASpuriousBandIsLeftOut) {
+    // A smear of no colour in particular just past the tolerance band, at the cap.
+    std::vector<SeenBand> bands = laidOut({"yellow", "violet", "red", "gold"});
+    SeenBand smear;
+    smear.likelihood.fill(1.0 / kCodeColourCount);
+    smear.start = bands.back().end + 0.4;
+    smear.end = smear.start + 0.4;
+    bands.push_back(smear);
+    const auto codes = decodeBands(bands, 3);
+    EXPECT_EQ(names(codes[0]), (std::vector<std::string>{"yellow", "violet", "red", "gold"}));
+    EXPECT_EQ(codes[0].seenBands, (std::vector<std::size_t>{0, 1, 2, 3}));
+}
+
+TEST(Decoding, ProbabilitiesAreRankedAndSumToOneAtMost) {
+    std::vector<SeenBand> bands = laidOut({"brown", "black", "red", "gold"});
+    for (SeenBand& b : bands) b.likelihood.fill(1);  // nothing known
+    const auto codes = decodeBands(bands, 3);
+    ASSERT_EQ(codes.size(), 3u);
+    double sum = 0;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        EXPECT_GT(codes[i].probability, 0);
+        if (i > 0) {
+            EXPECT_LE(codes[i].probability, codes[i - 1].probability);
+        }
+        sum += codes[i].probability;
+    }
+    EXPECT_LE(sum, 1);
+    // Three values apart.
+    EXPECT_NE(codes[0].ohms, codes[1].ohms);
+    EXPECT_NE(codes[1].ohms, codes[2].ohms);
+}
+
+TEST(Decoding, TooFewBandsReadNothing) {
+    EXPECT_TRUE(decodeBands(laidOut({"yellow", "violet", "gold"}), 3).empty());
+    EXPECT_TRUE(decodeBands({}, 3).empty());
+}
+
+}  // namespace
+}  // namespace barvohm::vision

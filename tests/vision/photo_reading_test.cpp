@@ -1,0 +1,88 @@
+// Drawn resistors read end to end: the body found at any angle, the bands where they were drawn,
+// the right value first whichever way round the resistor lies; and the module loaded by name
+// gives what the library gives.
+#include "vision/photo_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "rendered_resistor.h"
+#include "vision/photo_module.h"
+
+namespace barvohm::vision {
+namespace {
+
+struct DrawnCase {
+    std::string name;
+    testing::ResistorDrawing drawing;
+    std::string extension;
+    long double ohms;
+};
+
+class DrawnResistor : public ::testing::TestWithParam<DrawnCase> {};
+
+TEST_P(DrawnResistor, ReadsItsValueFirst) {
+    const DrawnCase& c = GetParam();
+    const testing::RenderedPhoto photo = testing::renderResistor(c.drawing, c.extension);
+    const PhotoResult result = readPhoto(photo.encoded);
+    ASSERT_EQ(result.error, "");
+    ASSERT_FALSE(result.readings.empty());
+    const PhotoReading& best = result.readings.front();
+    EXPECT_DOUBLE_EQ(static_cast<double>(best.ohms), static_cast<double>(c.ohms));
+    EXPECT_EQ(best.colours, c.drawing.colours);
+    EXPECT_EQ(best.bandCount, static_cast<int>(c.drawing.colours.size()));
+    ASSERT_EQ(best.positions.size(), 5u);
+    EXPECT_GT(best.probability, 0.3);
+
+    // Each band where it was drawn, within a fifth of the body's thickness.
+    const double tolerance = 0.2 * 0.36 * c.drawing.bodyShare * c.drawing.width;
+    ASSERT_EQ(best.bands.size(), photo.bandCentres.size());
+    for (std::size_t i = 0; i < best.bands.size(); ++i) {
+        EXPECT_NEAR(best.bands[i].centre.x, photo.bandCentres[i].first, tolerance) << "band " << i;
+        EXPECT_NEAR(best.bands[i].centre.y, photo.bandCentres[i].second, tolerance) << "band " << i;
+    }
+    // The outline surrounds the drawing's centre.
+    ASSERT_EQ(result.body.size(), 4u);
+    double x = 0;
+    double y = 0;
+    for (const PhotoPoint& corner : result.body) {
+        x += corner.x / 4;
+        y += corner.y / 4;
+    }
+    EXPECT_NEAR(x, c.drawing.width / 2.0, tolerance * 3);
+    EXPECT_NEAR(y, c.drawing.height / 2.0, tolerance * 3);
+}
+
+// The drawn bands keep to colours the model sets well apart from the body and each other: gold and
+// brown are near the body's colour in it (see the confusion table of scripts/photo_accuracy.sh).
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, DrawnResistor,
+    ::testing::Values(
+        DrawnCase{"FiveBands", {{"red", "black", "black", "red", "red"}, -20}, ".png", 20000},
+        DrawnCase{"FiveBandsReversed", {{"orange", "orange", "black", "red", "red"}, 160}, ".png",
+                  33000}),
+    [](const ::testing::TestParamInfo<DrawnCase>& row) { return row.param.name; });
+
+TEST(PhotoModule, ReadsAsTheLibraryDoes) {
+    const PhotoModule& module = photoModule();
+    ASSERT_NE(module.read, nullptr) << module.error;
+    const auto photo = testing::renderResistor({{"red", "black", "black", "red", "red"}, -20});
+    PhotoResult loaded;
+    module.read(photo.encoded.data(), photo.encoded.size(), &loaded);
+    const PhotoResult direct = readPhoto(photo.encoded);
+    ASSERT_EQ(loaded.readings.size(), direct.readings.size());
+    ASSERT_FALSE(loaded.readings.empty());
+    EXPECT_EQ(loaded.readings[0].colours, direct.readings[0].colours);
+    EXPECT_EQ(loaded.readings[0].ohms, direct.readings[0].ohms);
+
+    PhotoResult refused;
+    const unsigned char text[] = {'4', 'k', '7'};
+    module.read(text, sizeof text, &refused);
+    EXPECT_EQ(refused.error, kNotAnImage);
+}
+
+}  // namespace
+}  // namespace barvohm::vision

@@ -1,0 +1,112 @@
+// Bytes that are no photo of a resistor: each is refused with its reason, before any decoding for
+// a claim of too many pixels, and nothing crashes or hangs.
+#include <gtest/gtest.h>
+
+#include <opencv2/imgcodecs.hpp>
+#include <string>
+#include <vector>
+
+#include "rendered_resistor.h"
+#include "vision/image_header.h"
+#include "vision/photo_reading.h"
+
+namespace barvohm::vision {
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes encoded(const cv::Mat& picture, const std::string& extension) {
+    Bytes bytes;
+    cv::imencode(extension, picture, bytes);
+    return bytes;
+}
+
+// A PNG whose header claims the given size; its pixels are one, which is never decoded.
+Bytes pngClaiming(std::uint32_t width, std::uint32_t height) {
+    Bytes bytes = encoded(cv::Mat(1, 1, CV_8UC3, cv::Scalar::all(128)), ".png");
+    for (int i = 0; i < 4; ++i) {
+        bytes[static_cast<std::size_t>(16 + i)] = static_cast<unsigned char>(width >> (24 - 8 * i));
+        bytes[static_cast<std::size_t>(20 + i)] = static_cast<unsigned char>(height >> (24 - 8 * i));
+    }
+    return bytes;
+}
+
+// A JPEG whose start of frame claims the given size.
+Bytes jpegClaiming(std::uint16_t width, std::uint16_t height) {
+    Bytes bytes = encoded(cv::Mat(8, 8, CV_8UC3, cv::Scalar::all(128)), ".jpg");
+    for (std::size_t at = 2; at + 9 < bytes.size(); ++at) {
+        if (bytes[at] == 0xFF && bytes[at + 1] == 0xC0) {
+            bytes[at + 5] = static_cast<unsigned char>(height >> 8);
+            bytes[at + 6] = static_cast<unsigned char>(height);
+            bytes[at + 7] = static_cast<unsigned char>(width >> 8);
+            bytes[at + 8] = static_cast<unsigned char>(width);
+            break;
+        }
+    }
+    return bytes;
+}
+
+Bytes truncatedJpeg() {
+    Bytes bytes = testing::renderResistor({{"yellow", "violet", "red", "gold"}}, ".jpg").encoded;
+    bytes.resize(bytes.size() / 3);
+    return bytes;
+}
+
+struct RefusalCase {
+    std::string name;
+    Bytes bytes;
+    std::string error;
+};
+
+class Refusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusal, SaysWhy) {
+    const PhotoResult result = readPhoto(GetParam().bytes);
+    EXPECT_EQ(result.error, GetParam().error);
+    EXPECT_TRUE(result.readings.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Refusal,
+    ::testing::Values(
+        RefusalCase{"Nothing", {}, kNotAnImage},
+        RefusalCase{"Text", Bytes{'4', 'k', '7', '\n'}, kNotAnImage},
+        RefusalCase{"PngSignatureAlone", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'},
+                    kNotAnImage},
+        RefusalCase{"TruncatedJpeg", truncatedJpeg(), kNoResistorFound},
+        RefusalCase{"JpegCutInItsHeader", [] {
+                        Bytes b = truncatedJpeg();
+                        b.resize(40);
+                        return b;
+                    }(),
+                    kNotAnImage},
+        RefusalCase{"HugePng", pngClaiming(60000, 60000), kTooLarge},
+        RefusalCase{"LongPng", pngClaiming(30000, 10), kTooLarge},
+        RefusalCase{"HugeJpeg", jpegClaiming(60000, 60000), kTooLarge},
+        RefusalCase{"ZeroWidePng", pngClaiming(0, 10), kNotAnImage},
+        RefusalCase{"OnePixel", encoded(cv::Mat(1, 1, CV_8UC3, cv::Scalar(40, 90, 200)), ".png"),
+                    kNoResistorFound},
+        RefusalCase{"Black", encoded(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(0)), ".jpg"),
+                    kNoResistorFound},
+        RefusalCase{"Grey", encoded(cv::Mat(300, 400, CV_8UC1, cv::Scalar::all(128)), ".bmp"),
+                    kNoResistorFound},
+        RefusalCase{"NoiseOnly", [] {
+                        cv::Mat noise(240, 320, CV_8UC3);
+                        cv::RNG(7).fill(noise, cv::RNG::UNIFORM, 0, 256);
+                        return encoded(noise, ".png");
+                    }(),
+                    kNoResistorFound}),
+    [](const ::testing::TestParamInfo<RefusalCase>& row) { return row.param.name; });
+
+TEST(ImageHeader, ReadsTheClaimedSizeOfEachFormat) {
+    const cv::Mat picture(37, 53, CV_8UC3, cv::Scalar::all(90));
+    for (const char* extension : {".png", ".jpg", ".bmp"}) {
+        const auto size = claimedSize(encoded(picture, extension));
+        ASSERT_TRUE(size) << extension;
+        EXPECT_EQ(size->width, 53) << extension;
+        EXPECT_EQ(size->height, 37) << extension;
+    }
+}
+
+}  // namespace
+}  // namespace barvohm::vision
