@@ -64,8 +64,10 @@ std::variant<long double, Refusal> Calculation::readOhms(std::string_view text) 
 std::optional<Refusal> Calculation::type(std::string_view text) {
     // On a command line an empty text is a value left out, not the window's empty field.
     if (text.empty()) return Refusal{"empty", "no value given"};
-    // Nor is a text without a digit a value, where the window's field reads "K" as 0.
-    if (std::none_of(text.begin(), text.end(), isDigit)) {
+    // Nor is a text without a digit before its exponent a value, where the window's field reads "K"
+    // and ",E5" as 0.
+    const std::string_view mantissa = text.substr(0, text.find_first_of("Ee"));
+    if (std::none_of(mantissa.begin(), mantissa.end(), isDigit)) {
         return Refusal{"invalid", std::string(kInvalidEntry)};
     }
     // The R notation of parts lists (4R7) is typed with the decimal mark in place of the R.

@@ -112,10 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "2 | 2 | x 100 k | 0,1 %\t2,2 M\t rudá,  rudá, zele, fialov\tE6 2,2 M\tE12 2,2 "
                   "M\tE24 2,2 M\tE48 2,15 M\tE96 2,21 M\n",
                   ""},
-        ValueCase{{"value", "K"},
-                  0,
-                  "0 | 0 | x 1 | 5 %\t0\tčern, čern, čern, zl\tE6 0\tE12 0\tE24 0\tE48 0\tE96 0\n",
-                  ""},
+        // The window reads "K" as 0; a value left without a digit is refused here.
+        ValueCase{{"value", "K"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
         ValueCase{{"value", "99M"},
                   0,
                   "9 | 9 | x 1 M | 5 %\t99 M\t bílá,  bílá, modr, zl\tE6 100 M\tE12 100 M\tE24 100 "
