@@ -8,7 +8,7 @@ _barvohm_cli() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="value bands nearest smd combine part bom"
+    local commands="value bands nearest smd combine part bom photo"
     local series="E3 E6 E12 E24 E48 E96 E192"
     local colours="black brown red orange yellow green blue violet grey gray white gold silver"
     local global="--json --czech --separator --help --version"
@@ -71,6 +71,9 @@ _barvohm_cli() {
             else
                 _filedir
             fi
+            ;;
+        photo)
+            _filedir
             ;;
         smd | part)
             _barvohm_cli_offer "--help"

@@ -1,5 +1,5 @@
 # fish completion of barvohm-cli: its commands, their options, the series and the colour names.
-set -l commands value bands nearest smd combine part bom
+set -l commands value bands nearest smd combine part bom photo
 set -l series E3 E6 E12 E24 E48 E96 E192
 set -l colours black brown red orange yellow green blue violet grey gray white gold silver
 
@@ -17,6 +17,8 @@ complete -c barvohm-cli -n "not __fish_seen_subcommand_from $commands" -a smd -d
 complete -c barvohm-cli -n "not __fish_seen_subcommand_from $commands" -a combine -d 'Combinations of standard resistors'
 complete -c barvohm-cli -n "not __fish_seen_subcommand_from $commands" -a part -d "A parts list's value field"
 complete -c barvohm-cli -n "not __fish_seen_subcommand_from $commands" -a bom -d 'The resistors of a CSV parts list'
+complete -c barvohm-cli -n "not __fish_seen_subcommand_from $commands" -a photo -d 'The colour codes read from photos'
+complete -c barvohm-cli -n "__fish_seen_subcommand_from photo" -F
 
 complete -c barvohm-cli -n "__fish_seen_subcommand_from value" -l bands -x -a '4 5' -d 'Band count'
 complete -c barvohm-cli -n "__fish_seen_subcommand_from value" -l tolerance -x -a '10% 5% 1% 2% 0.5% 0.25% 0.1% silver gold brown red green blue violet' -d 'Tolerance'

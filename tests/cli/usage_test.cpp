@@ -62,7 +62,7 @@ TEST(Usage, AnUnknownCommandIsNamedWithTheKnownOnes) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
               "barvohm-cli: \"colour\" is no command; the commands are value, bands, nearest, smd, "
-              "combine, part and bom\nRun with --help for more information.\n");
+              "combine, part, bom and photo\nRun with --help for more information.\n");
 }
 
 TEST(Usage, TheSeparatorsChoiceReadsAsWords) {
