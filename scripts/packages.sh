@@ -36,8 +36,8 @@ DESKTOP_PACKAGES=(qt6-gtk-platformtheme adwaita-qt6 qt6-translations-l10n)
 # What the tests need beyond the build: the package's install test also needs the icon theme
 # and its cache, and man; the notification icon's test a session bus of its own, and dbus-launch,
 # which a program that reaches for an unnamed bus would start; the screen reader's test the
-# AT-SPI bus and its Python client; the Wayland test a compositor and Qt's Wayland platform;
-# shellcheck the scripts; the shell completion test bash-completion, zsh and fish.
+# AT-SPI bus and its Python client; the Wayland test a compositor and Qt's Wayland platform; the
+# scripts' check shellcheck; the shell completion test bash-completion, zsh and fish.
 TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer dbus-x11 at-spi2-core
     python3-pyatspi weston qt6-wayland "${ICON_PACKAGES[@]}"
     binutils-mingw-w64-i686 desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
