@@ -5,34 +5,10 @@
 #include <utility>
 
 #include "core/ascii_text.h"
-#include "core/band_tables.h"
+#include "core/colour_names.h"
 
 namespace barvohm::cli {
 namespace {
-
-struct Colour {
-    std::string_view english;
-    std::string_view czech;
-};
-
-// The digit colours in digit order, so that a digit indexes its colour, then gold and silver.
-const std::array<Colour, 12>& colours() {
-    static const std::array<Colour, 12> table = {{
-        {"black", NomChiffre[0]},
-        {"brown", NomChiffre[1]},
-        {"red", NomChiffre[2]},
-        {"orange", NomChiffre[3]},
-        {"yellow", NomChiffre[4]},
-        {"green", NomChiffre[5]},
-        {"blue", NomChiffre[6]},
-        {"violet", NomChiffre[7]},
-        {"grey", NomChiffre[8]},
-        {"white", NomChiffre[9]},
-        {"gold", NomToler[1]},
-        {"silver", NomToler[0]},
-    }};
-    return table;
-}
 
 // The capitals of the letters that the Czech names hold, with their small letters.
 constexpr std::pair<std::string_view, std::string_view> kCzechCapitals[] = {
@@ -64,10 +40,10 @@ std::string smallLetters(std::string_view word) {
 std::optional<std::string_view> readColour(std::string_view word) {
     const std::string small = smallLetters(withoutLeadingBlanks(word));
     if (small.size() == 1 && small[0] >= '0' && small[0] <= '9') {
-        return colours()[static_cast<std::size_t>(small[0] - '0')].czech;
+        return codeColours()[static_cast<std::size_t>(small[0] - '0')].czech;
     }
     if (small == "gray") return readColour("grey");
-    for (const Colour& colour : colours()) {
+    for (const NamedColour& colour : codeColours()) {
         if (small == colour.english || small == withoutLeadingBlanks(colour.czech)) {
             return colour.czech;
         }
@@ -76,7 +52,7 @@ std::optional<std::string_view> readColour(std::string_view word) {
 }
 
 std::string_view englishName(std::string_view czechName) {
-    for (const Colour& colour : colours()) {
+    for (const NamedColour& colour : codeColours()) {
         if (colour.czech == czechName) return colour.english;
     }
     return {};

@@ -1,0 +1,135 @@
+#include "vision/body_finder.h"
+
+#include <algorithm>
+#include <opencv2/imgproc.hpp>
+#include <utility>
+#include <vector>
+
+namespace barvohm::vision {
+namespace {
+
+// Colour differences in CIE76 units.
+constexpr double kForegroundDifference = 18;
+// A dominant colour this colourful is a body filling the picture, not a background.
+constexpr double kBodyChroma = 14;
+// The share of the picture a dominant colour covers for it to be the body.
+constexpr double kBodyShare = 0.3;
+// The smallest share of the picture a body covers, and the aspect range of a body.
+constexpr double kSmallestBodyShare = 0.002;
+constexpr double kLeastAspect = 1.4;
+constexpr double kMostAspect = 9;
+
+struct Dominant {
+    cv::Vec3f colour;
+    double share;
+};
+
+// The mean of the most populated cell of a coarse L*a*b* histogram.
+Dominant dominantColour(const cv::Mat& lab) {
+    constexpr int kCells = 12;
+    const auto cell = [](const cv::Vec3f& p) {
+        const int l = std::clamp(static_cast<int>(p[0] / 100 * kCells), 0, kCells - 1);
+        const int a = std::clamp(static_cast<int>((p[1] + 128) / 256 * kCells), 0, kCells - 1);
+        const int b = std::clamp(static_cast<int>((p[2] + 128) / 256 * kCells), 0, kCells - 1);
+        return (l * kCells + a) * kCells + b;
+    };
+    std::vector<int> counts(kCells * kCells * kCells, 0);
+    for (int y = 0; y < lab.rows; ++y) {
+        for (int x = 0; x < lab.cols; ++x) ++counts[static_cast<std::size_t>(cell(lab.at<cv::Vec3f>(y, x)))];
+    }
+    const int best = static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    cv::Vec3d sum(0, 0, 0);
+    for (int y = 0; y < lab.rows; ++y) {
+        for (int x = 0; x < lab.cols; ++x) {
+            const cv::Vec3f& p = lab.at<cv::Vec3f>(y, x);
+            if (cell(p) == best) sum += cv::Vec3d(p);
+        }
+    }
+    const int count = counts[static_cast<std::size_t>(best)];
+    return {cv::Vec3f(sum / count), static_cast<double>(count) / static_cast<double>(lab.total())};
+}
+
+cv::Mat differenceFrom(const cv::Mat& lab, const cv::Vec3f& colour) {
+    cv::Mat difference = lab - cv::Scalar(colour[0], colour[1], colour[2]);
+    std::vector<cv::Mat> channels;
+    cv::split(difference, channels);
+    cv::Mat squared = channels[0].mul(channels[0]) + channels[1].mul(channels[1]) +
+                      channels[2].mul(channels[2]);
+    cv::Mat distance;
+    cv::sqrt(squared, distance);
+    return distance;
+}
+
+bool touchesBorder(const cv::Rect& box, const cv::Size& size) {
+    return box.x <= 0 || box.y <= 0 || box.x + box.width >= size.width ||
+           box.y + box.height >= size.height;
+}
+
+// The largest component of a mask that passes `fits`, as a rotated rectangle.
+template <typename Fits>
+std::optional<cv::RotatedRect> largestComponent(const cv::Mat& mask, Fits fits) {
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(mask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    std::optional<cv::RotatedRect> best;
+    double bestArea = kSmallestBodyShare * static_cast<double>(mask.total());
+    for (const auto& contour : contours) {
+        const double area = cv::contourArea(contour);
+        if (area <= bestArea) continue;
+        const cv::RotatedRect rect = cv::minAreaRect(contour);
+        if (!fits(contour, rect)) continue;
+        best = rect;
+        bestArea = area;
+    }
+    return best;
+}
+
+double aspect(const cv::RotatedRect& rect) {
+    const double shorter = std::min(rect.size.width, rect.size.height);
+    return shorter > 0 ? std::max(rect.size.width, rect.size.height) / shorter : 0;
+}
+
+// The rectangle turned so that its width runs along the longer side.
+cv::RotatedRect alongAxis(cv::RotatedRect rect) {
+    if (rect.size.width < rect.size.height) {
+        std::swap(rect.size.width, rect.size.height);
+        rect.angle += 90;
+    }
+    return rect;
+}
+
+}  // namespace
+
+std::optional<cv::RotatedRect> findBody(const cv::Mat& lab) {
+    const Dominant dominant = dominantColour(lab);
+    const cv::Mat difference = differenceFrom(lab, dominant.colour);
+    const int side = std::min(lab.cols, lab.rows);
+    const double chroma = std::hypot(dominant.colour[1], dominant.colour[2]);
+
+    if (chroma < kBodyChroma || dominant.share < kBodyShare) {
+        cv::Mat foreground = difference > kForegroundDifference;
+        // Leads and hairs are thinner than the opening; the body keeps its shape.
+        const int thin = std::max(3, side / 60);
+        cv::morphologyEx(foreground, foreground, cv::MORPH_OPEN,
+                         cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(thin, thin)));
+        const auto body = largestComponent(
+            foreground, [&](const std::vector<cv::Point>& contour, const cv::RotatedRect& rect) {
+                const double a = aspect(rect);
+                return !touchesBorder(cv::boundingRect(contour), lab.size()) && a >= kLeastAspect &&
+                       a <= kMostAspect;
+            });
+        if (body) return alongAxis(*body);
+    }
+    // A tight crop: the body is the dominant colour, its bands closed over.
+    cv::Mat own = difference <= kForegroundDifference;
+    const int bridge = std::max(3, side / 8);
+    cv::morphologyEx(own, own, cv::MORPH_CLOSE,
+                     cv::getStructuringElement(cv::MORPH_RECT, cv::Size(bridge, bridge)));
+    const auto body = largestComponent(own, [](const std::vector<cv::Point>&,
+                                               const cv::RotatedRect& rect) {
+        return aspect(rect) >= kLeastAspect;
+    });
+    if (!body) return std::nullopt;
+    return alongAxis(*body);
+}
+
+}  // namespace barvohm::vision
