@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "band_tables.h"
 #include "expects.h"
@@ -69,6 +70,31 @@ void Calculator::ChooseBandCount(int bandCount) {
     if (position(Selector::RadioGroupNbAnneaux) == index) return;
     view_.setSelectedIndex(Selector::RadioGroupNbAnneaux, index);
     RadioGroupNbAnneauxChange();
+}
+
+void Calculator::PickBands(int bandCount, std::span<const int> positions) {
+    if (bandCount != 4 && bandCount != 5) throw std::invalid_argument("4 or 5 bands");
+    constexpr std::array<std::pair<Selector, int>, 5> kSelectors = {{
+        {Selector::ComboBoxChiffre1, kDigitCount},
+        {Selector::ComboBoxChiffre2, kDigitCount},
+        {Selector::ComboBoxChiffre3, kDigitCount},
+        {Selector::ComboBoxMultipl, kMultiplierCount},
+        {Selector::ComboBoxTolerance, kToleranceCount},
+    }};
+    if (positions.size() != kSelectors.size()) throw std::invalid_argument("a position a band");
+    for (std::size_t band = 0; band < kSelectors.size(); ++band) {
+        if (positions[band] < 0 || positions[band] >= kSelectors[band].second) {
+            throw std::out_of_range("a band position beyond its table");
+        }
+    }
+    moveRadioGroupNbAnneaux(bandCount - 4);
+    for (std::size_t band = 0; band < kSelectors.size(); ++band) {
+        const Selector selector = kSelectors[band].first;
+        if (selector == Selector::ComboBoxChiffre3 && bandCount == 4) continue;
+        view_.setSelectedIndex(selector, positions[band]);
+    }
+    // Each pick evaluates the bands afresh; the last evaluation is the one that shows.
+    CalculValeur();
 }
 
 double Calculator::FacteurMultipl() const {

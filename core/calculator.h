@@ -40,6 +40,11 @@ class Calculator {
     void LabelValE48Click() { applyStandardValue(Serie::E48); }
     void LabelValE96Click() { applyStandardValue(Serie::E96); }
 
+    // Sets the bands as a user's picks set them: the band count first, as a click on it does, then
+    // each selector in view; on 4 bands the hidden third digit keeps its position. positions are
+    // in the order of Selector, one for each band selector.
+    void PickBands(int bandCount, std::span<const int> positions);
+
     // The tolerance and band count that a click on the series' standard value sets before it
     // applies the value: 4 bands for the two-digit series, 5 for the others.
     void ChooseBandsForSerie(Serie serie);

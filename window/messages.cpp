@@ -6,6 +6,10 @@
 #include <QSpacerItem>
 #include <QStyle>
 
+#include "photo_reading_task.h"
+#include "photo_source.h"
+#include "vision/photo_reading.h"
+
 namespace barvohm {
 namespace {
 
@@ -28,6 +32,17 @@ void showMessage(QWidget* parent, const QString& text) {
 
 void showErrorReport(QWidget* parent, const QString& message) {
     showModalBox(parent, QMessageBox::Critical, withFullStop(message));
+}
+
+QString photoRefusal(std::string_view reason) {
+    if (reason.empty() || reason == vision::kNoResistorFound) {
+        return QStringLiteral("Na fotografii není vidět žádný rezistor.");
+    }
+    if (reason == vision::kNotAnImage) return QStringLiteral("Soubor není obrázek.");
+    if (reason == vision::kTooLarge) return QStringLiteral("Obrázek je příliš velký.");
+    if (reason == kUnreadableFile) return QStringLiteral("Soubor nelze přečíst.");
+    if (reason == kReaderMissing) return QStringLiteral("Čtečka fotografií není nainstalována.");
+    return QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
 }
 
 int titleBarWidth(const QString& title, const QStyle* style) {

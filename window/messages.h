@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 class QStyle;
 class QWidget;
@@ -15,6 +16,10 @@ void showMessage(QWidget* parent, const QString& text);
 
 // The general error report for an error that no handler caught: a stop icon and the message.
 void showErrorReport(QWidget* parent, const QString& message);
+
+// Why a photo gave no reading, in the user's words, for the reader's refusals and the window's
+// own; any other reason is shown as it stands.
+QString photoRefusal(std::string_view reason);
 
 // How wide a window must be for the window manager to show its whole title: the title in the bold
 // title bar font beside an icon and three buttons, each a square of the title bar's height, and

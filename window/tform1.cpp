@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +19,7 @@
 #include "fonts.h"
 #include "guarded.h"
 #include "icons.h"
+#include "photo_source.h"
 #include "radio_group.h"
 #include "swatch_combo_box.h"
 #include "version.h"
@@ -94,6 +97,9 @@ TForm1::TForm1(NotificationArea* notificationArea, QWidget* parent)
         qApp, &QApplication::focusChanged, this,
         guarded([this](QWidget* previous, QWidget* current) { focusChanged(previous, current); }));
     qApp->installEventFilter(this);
+    // Photos are taken anywhere on the window; a control that takes drops of its own, as the
+    // entry field takes text, passes them on.
+    setAcceptDrops(true);
 
     FormCreate();
     move(screen()->availableGeometry().center() - rect().center());
@@ -183,22 +189,47 @@ void TForm1::focusChanged(QWidget* previous, QWidget* current) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // Every key meant for a control of this window, or for its open drop-down list, passes here
-    // first.
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    if (!watched->isWidgetType()) return false;
     const QWidget* target = static_cast<QWidget*>(watched)->window();
-    const QComboBox* selector = openDropDown();
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (target == this || (selector != nullptr && target == selector->view()->window())) {
-        runGuarded([&] { FormShortCut(key); });
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            // Every key meant for a control of this window, or for its open drop-down list,
+            // passes here first.
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            const QComboBox* selector = openDropDown();
+            if (target == this || (selector != nullptr && target == selector->view()->window())) {
+                runGuarded([&] { FormShortCut(key); });
+            }
+            if (target != this) return false;
+            // A paste of a photo is taken wherever the focus is; one of text goes on.
+            if (key.matches(QKeySequence::Paste)) {
+                return takePhoto(QGuiApplication::clipboard()->mimeData());
+            }
+            // Enter is taken here, where the key first arrives and before any control: on the
+            // way up from the field, a group box takes the keys that the desktop's theme says
+            // press a button, which are Return and Enter on GTK based desktops, as if it had a
+            // check box to press.
+            if (watched != focusWidget() || !isPlainEnter(key)) return false;
+            bool pressed = false;
+            runGuarded([&] { pressed = pressEnterButton(); });
+            return pressed;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto& drag = static_cast<QDragMoveEvent&>(*event);
+            if (target != this || !photoIn(*drag.mimeData())) return false;
+            drag.acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto& drop = static_cast<QDropEvent&>(*event);
+            if (target != this || !photoIn(*drop.mimeData())) return false;
+            drop.acceptProposedAction();
+            return takePhoto(drop.mimeData());
+        }
+        default:
+            return false;
     }
-    // Enter is taken here, where the key first arrives and before any control: on the way up from
-    // the field, a group box takes the keys that the desktop's theme says press a button, which
-    // are Return and Enter on GTK based desktops, as if it had a check box to press.
-    if (target != this || watched != focusWidget() || !isPlainEnter(key)) return false;
-    bool pressed = false;
-    runGuarded([&] { pressed = pressEnterButton(); });
-    return pressed;
 }
 
 bool TForm1::pressEnterButton() {

@@ -8,6 +8,7 @@
 
 #include "core/calculator.h"
 #include "notification_area.h"
+#include "photo_reading_task.h"
 #include "qt_calculator_view.h"
 
 class QAction;
@@ -16,6 +17,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QMimeData;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -39,6 +41,9 @@ class TForm1 : public QWidget {
     // Opens the window lower and further right by a title bar's height for each of the given
     // number of windows of earlier starts, so that it leaves their title bars in sight.
     void cascade(int earlierWindows);
+
+    // Reads the photos dropped on the window or pasted into it in the reader's stead.
+    void usePhotoReader(PhotoReader reader);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -139,6 +144,10 @@ class TForm1 : public QWidget {
     void Afficher();
     void FormClose();
 
+    // A photo dropped or pasted, if the data holds one: read, then its readings offered.
+    bool takePhoto(const QMimeData* offered);
+    void readPhoto(const Photo& photo);
+
     void fillHelpText();
     void fillAboutTexts();
     void LabelMailMouseMove(ClickLabel* sender);
@@ -152,6 +161,8 @@ class TForm1 : public QWidget {
     QMetaObject::Connection focusTracking_;
     NotificationArea* notificationArea_;
     std::unique_ptr<const NotifyIconRecord> IconeData;
+    PhotoReader photoReader_;
+    bool readingPhoto_ = false;
 };
 
 }  // namespace barvohm

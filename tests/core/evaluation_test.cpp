@@ -168,5 +168,86 @@ TEST_P(MultiplierFactor, IsTheDoubleNearestToItsPowerOfTen) {
 INSTANTIATE_TEST_SUITE_P(AllPositions, MultiplierFactor, ::testing::Range(0, 10),
                          [](const auto& row) { return "position" + std::to_string(row.param); });
 
+// Bands picked all at once, from a state the user reached before, against the same picks made one
+// by one; the band-count step of the multiplier must not leak into the picked multiplier.
+struct PickCase {
+    const char* name;
+    int fromCount;
+    std::vector<int> fromDigits;
+    int fromMultiplier;
+    int bandCount;
+    std::array<int, 5> positions;
+};
+
+class PickedBands : public ::testing::TestWithParam<PickCase> {};
+
+TEST_P(PickedBands, EndAsTheUsersPicksEnd) {
+    const PickCase& c = GetParam();
+    CalculatorFixture picked;
+    CalculatorFixture byHand;
+    for (CalculatorFixture* fixture : {&picked, &byHand}) {
+        fixture->setBands(c.fromCount, c.fromDigits, c.fromMultiplier);
+        fixture->view.arrangements.clear();
+    }
+    picked.calculator.PickBands(c.bandCount, c.positions);
+    const std::span<const int> digits(c.positions.data(),
+                                      static_cast<std::size_t>(c.bandCount - 2));
+    byHand.setBands(c.bandCount, digits, c.positions[3], c.positions[4]);
+
+    EXPECT_EQ(picked.view.positions(), byHand.view.positions());
+    EXPECT_EQ(picked.view.captions(), byHand.view.captions());
+    EXPECT_EQ(picked.view.arrangements, byHand.view.arrangements);
+    EXPECT_EQ(picked.view.chiffre3Visible, c.bandCount == 5);
+    EXPECT_EQ(picked.calculator.NbAnneaux(), c.bandCount);
+    EXPECT_EQ(picked.calculator.Valeur(), byHand.calculator.Valeur());
+    for (std::size_t band = 0; band < c.positions.size(); ++band) {
+        if (band == 2 && c.bandCount == 4) continue;
+        EXPECT_EQ(picked.at(static_cast<S>(band)), c.positions[band]) << "band " << band;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, PickedBands,
+    ::testing::Values(
+        PickCase{"SameCount", 4, {1, 0}, 3, 4, {4, 7, 0, 4, 1}},
+        PickCase{"FourToFive", 4, {1, 0}, 3, 5, {4, 7, 5, 2, 2}},
+        PickCase{"FiveToFourKeepsHiddenDigit", 5, {1, 0, 9}, 3, 4, {2, 2, 0, 3, 1}},
+        PickCase{"FourToFiveAtLowestMultiplier", 4, {1, 0}, 0, 5, {1, 0, 0, 0, 2}},
+        PickCase{"FiveToFourAtHighestMultiplier", 5, {9, 9, 9}, 9, 4, {9, 9, 0, 9, 5}},
+        PickCase{"FiveToFourOntoLowestMultiplier", 5, {1, 0, 0}, 3, 4, {3, 3, 0, 0, 6}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct RefusedPick {
+    const char* name;
+    int bandCount;
+    std::vector<int> positions;
+};
+
+class RefusedPicks : public CalculatorFixture, public ::testing::TestWithParam<RefusedPick> {};
+
+TEST_P(RefusedPicks, ChangeNothing) {
+    const RefusedPick& c = GetParam();
+    setBands(4, {4, 7}, 4, 1);
+    const auto positions = view.positions();
+    const auto captions = view.captions();
+    EXPECT_ANY_THROW(calculator.PickBands(c.bandCount, c.positions));
+    EXPECT_EQ(view.positions(), positions);
+    EXPECT_EQ(view.captions(), captions);
+    EXPECT_EQ(calculator.NbAnneaux(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedPicks,
+                         ::testing::Values(RefusedPick{"ThreeBands", 3, {4, 7, 0, 4, 1}},
+                                           RefusedPick{"SixBands", 6, {4, 7, 0, 4, 1}},
+                                           RefusedPick{"FourPositions", 5, {4, 7, 4, 1}},
+                                           RefusedPick{"SixPositions", 5, {4, 7, 0, 4, 1, 0}},
+                                           RefusedPick{"NegativeDigit", 5, {-1, 7, 0, 4, 1}},
+                                           RefusedPick{"DigitTen", 5, {4, 10, 0, 4, 1}},
+                                           RefusedPick{
+                                               "ThirdDigitTenOnFourBands", 4, {4, 7, 10, 4, 1}},
+                                           RefusedPick{"MultiplierTen", 5, {4, 7, 0, 10, 1}},
+                                           RefusedPick{"ToleranceSeven", 5, {4, 7, 0, 4, 7}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace barvohm::testing

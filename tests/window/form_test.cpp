@@ -5,6 +5,10 @@
 namespace barvohm {
 
 void FormTest::init() {
+    showFreshForm();
+}
+
+void FormTest::showFreshForm() {
     fixture_ = std::make_unique<FormFixture>();
     QVERIFY(fixture_->show());
 }

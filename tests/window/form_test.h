@@ -18,6 +18,8 @@ class FormTest : public QObject {
         return fixture_->control<Control>(name);
     }
     QString text(const char* name) const { return fixture_->text(name); }
+    // What init() does for each test function: a fresh window, shown and active.
+    void showFreshForm();
 
     std::unique_ptr<FormFixture> fixture_;
 
