@@ -87,7 +87,7 @@ void Calculator::PickBands(int bandCount, std::span<const int> positions) {
             throw std::out_of_range("a band position beyond its table");
         }
     }
-    moveRadioGroupNbAnneaux(bandCount - 4);
+    ChooseBandCount(bandCount);
     for (std::size_t band = 0; band < kSelectors.size(); ++band) {
         const Selector selector = kSelectors[band].first;
         if (selector == Selector::ComboBoxChiffre3 && bandCount == 4) continue;

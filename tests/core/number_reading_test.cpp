@@ -79,7 +79,10 @@ TEST(NumberReading, OnlyTheGivenSeparatorIsADecimalMark) {
 
 TEST(NumberReading, RefusesAMantissaBeyondTheExtendedRange) {
     EXPECT_FALSE(readNumber(std::string(5000, '1'), ","));
-    EXPECT_TRUE(readNumber(std::string(4000, '1') + "E-4000", ","));
+    // Appended in place: GCC 12 warns falsely about the bounds of a concatenated temporary.
+    std::string withExponent(4000, '1');
+    withExponent += "E-4000";
+    EXPECT_TRUE(readNumber(withExponent, ","));
 }
 
 TEST(NumberReading, ManyFractionDigitsUnderflowQuietly) {
