@@ -386,8 +386,9 @@ void LookTest::ownColoursStayLegible() {
         QTest::mouseMove(fixture_->form.get(), QPoint(2, 2));
         QTest::mouseMove(shown, shown->rect().center());
     }
-    // Inside the edge, where a focus frame would run.
-    const QRect inside = shown->rect().adjusted(1, 1, -1, -1);
+    // Inside the focus frame that a focused link carries: at twice the scale its lines, drawn at
+    // half-pixel places, spread over two of the window's pixels.
+    const QRect inside = shown->rect().adjusted(2, 2, -2, -2);
     // The new colours reach the controls through the event loop.
     if (darkened) QTRY_VERIFY(isDark(inkOf(shownInWindow(shown, inside)).background));
     QTest::qWait(50);
