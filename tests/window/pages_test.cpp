@@ -6,9 +6,11 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
+#include <cmath>
 
 #include "form_test.h"
 #include "version.h"
+#include "window/legible_colour.h"
 
 namespace barvohm {
 namespace {
@@ -38,13 +40,21 @@ class PagesTest : public FormTest {
     UrlRecorder recorder_;
 
     QLabel* label(const char* name) const { return fixture_->control<QLabel>(name); }
+    // The colour as given where the window is light; where a dark desktop lightened it to stay
+    // legible, a colour of its hue.
+    static bool inColour(const QLabel* link, const QColor& specified) {
+        const QColor shown = link->palette().color(QPalette::WindowText);
+        if (shown == specified) return true;
+        return isDark(link->palette().color(QPalette::Window)) &&
+               std::abs(shown.hslHue() - specified.hslHue()) <= 2;
+    }
     static bool highlighted(const QLabel* link) {
-        return link->palette().color(QPalette::WindowText) == kRed && link->font().underline() &&
-               !link->font().bold() && !link->font().italic();
+        return inColour(link, kRed) && link->font().underline() && !link->font().bold() &&
+               !link->font().italic();
     }
     static bool regular(const QLabel* link) {
-        return link->palette().color(QPalette::WindowText) == kNavy && !link->font().underline() &&
-               !link->font().bold() && !link->font().italic();
+        return inColour(link, kNavy) && !link->font().underline() && !link->font().bold() &&
+               !link->font().italic();
     }
     // The pages are filled as their tab is first opened, as a user opens them.
     void showPage(const char* name) const {
@@ -199,7 +209,8 @@ class PagesTest : public FormTest {
         QTRY_VERIFY(highlighted(web));
         QTRY_VERIFY(regular(mail));
 
-        QTest::mouseMove(fixture_->form.get(), QPoint(2, 2));
+        // Off both links, well inside the window.
+        QTest::mouseMove(fixture_->form.get(), QPoint(200, 320));
         QTRY_VERIFY(regular(web));
         QCOMPARE(mail->pos(), QPoint(112, 90));
         QCOMPARE(web->pos(), QPoint(128, 106));
