@@ -385,6 +385,9 @@ void LookTest::ownColoursStayLegible() {
     if (hovered) {
         QTest::mouseMove(fixture_->form.get(), QPoint(2, 2));
         QTest::mouseMove(shown, shown->rect().center());
+        // On a real display the pointer's arrival comes back from the X server some time later:
+        // the link is underlined once it has.
+        QTRY_VERIFY(shown->font().underline());
     }
     // Inside the focus frame that a focused link carries: at twice the scale its lines, drawn at
     // half-pixel places, spread over two of the window's pixels.
