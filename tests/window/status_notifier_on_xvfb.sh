@@ -70,6 +70,7 @@ wait_for '[ "$(window_state)" = Iconic ]' ||
     fail "without a notification area the window is $(window_state)"
 xdotool windowactivate "$WINDOW_ID"
 wait_for '[ "$(window_state)" = Normal ]' || fail "the desktop could not restore the window"
+wait_until_home || fail "the window did not come back to its place"
 
 start_host
 hide_into_the_host
@@ -88,6 +89,7 @@ hide_into_the_host
 kill "$HOST_PID"
 wait "$HOST_PID" 2>/dev/null || true
 wait_for window_shown || fail "the window stayed hidden when the host ended"
+wait_until_home || fail "the window did not come back to its place"
 
 start_host
 hide_into_the_host
