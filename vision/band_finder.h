@@ -10,13 +10,15 @@
 namespace barvohm::vision {
 
 struct FoundBand {
-    double start = 0;  // along the axis, working pixels from the body's first end
+    double start = 0;  // along the axis, as a share of the body's length from its first end
     double end = 0;
-    cv::Point2d centre;  // in the working picture
+    cv::Point2d centre;  // in the picture searched
     Features features{};
 };
 
-// The bands of the body in `lab` (32-bit L*a*b*), in order from the rectangle's first end.
-std::vector<FoundBand> findBands(const cv::Mat& lab, const cv::RotatedRect& body);
+// The bands of the body in `bgr` (8-bit), balanced by `whites` (colour_balance.h), in order from
+// the rectangle's first end; the rectangle's width runs along the body's axis.
+std::vector<FoundBand> findBands(const cv::Mat& bgr, const cv::Vec3d& whites,
+                                 const cv::RotatedRect& body);
 
 }  // namespace barvohm::vision

@@ -35,9 +35,11 @@ Dominant dominantColour(const cv::Mat& lab) {
     };
     std::vector<int> counts(kCells * kCells * kCells, 0);
     for (int y = 0; y < lab.rows; ++y) {
-        for (int x = 0; x < lab.cols; ++x) ++counts[static_cast<std::size_t>(cell(lab.at<cv::Vec3f>(y, x)))];
+        for (int x = 0; x < lab.cols; ++x)
+            ++counts[static_cast<std::size_t>(cell(lab.at<cv::Vec3f>(y, x)))];
     }
-    const int best = static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    const int best =
+        static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
     cv::Vec3d sum(0, 0, 0);
     for (int y = 0; y < lab.rows; ++y) {
         for (int x = 0; x < lab.cols; ++x) {
@@ -53,8 +55,8 @@ cv::Mat differenceFrom(const cv::Mat& lab, const cv::Vec3f& colour) {
     cv::Mat difference = lab - cv::Scalar(colour[0], colour[1], colour[2]);
     std::vector<cv::Mat> channels;
     cv::split(difference, channels);
-    cv::Mat squared = channels[0].mul(channels[0]) + channels[1].mul(channels[1]) +
-                      channels[2].mul(channels[2]);
+    cv::Mat squared =
+        channels[0].mul(channels[0]) + channels[1].mul(channels[1]) + channels[2].mul(channels[2]);
     cv::Mat distance;
     cv::sqrt(squared, distance);
     return distance;
@@ -133,7 +135,12 @@ std::optional<cv::RotatedRect> findBody(const cv::Mat& lab) {
     const double chroma = std::hypot(dominant.colour[1], dominant.colour[2]);
 
     if (chroma < kBodyChroma || dominant.share < kBodyShare) {
-        if (auto body = apartFromBackground(difference > kForegroundDifference)) return body;
+        // Closed first, so that a highlight as light as the background leaves no hole in the body.
+        cv::Mat foreground = difference > kForegroundDifference;
+        const int hole = std::max(3, side / 80);
+        cv::morphologyEx(foreground, foreground, cv::MORPH_CLOSE,
+                         cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(hole, hole)));
+        if (auto body = apartFromBackground(foreground)) return body;
     }
     // A tight crop: the body is the dominant colour, all of it, around its bands.
     cv::Mat own = difference <= kForegroundDifference;

@@ -8,42 +8,14 @@
 #include "vision/band_finder.h"
 #include "vision/body_finder.h"
 #include "vision/code_decoder.h"
+#include "vision/colour_balance.h"
 #include "vision/photo_image.h"
 
 namespace barvohm::vision {
 namespace {
 
-// The brightness of each channel that white balance maps to white: this share of pixels is
-// brighter, highlights mostly.
-constexpr double kWhiteShare = 0.01;
-
-// The picture in L*a*b*, its channels scaled so that its brightest parts are neutral.
-cv::Mat balancedLab(const cv::Mat& bgr) {
-    std::vector<cv::Mat> channels;
-    cv::split(bgr, channels);
-    std::vector<cv::Mat> scaled;
-    for (const cv::Mat& channel : channels) {
-        int histogram[256] = {};
-        for (auto p = channel.begin<unsigned char>(); p != channel.end<unsigned char>(); ++p) {
-            ++histogram[*p];
-        }
-        const auto brighter = static_cast<int>(kWhiteShare * static_cast<double>(channel.total()));
-        int white = 255;
-        for (int seen = 0; white > 1 && (seen += histogram[white]) < brighter;) --white;
-        cv::Mat f;
-        channel.convertTo(f, CV_32F, 1.0 / white);
-        cv::min(f, 1.0, f);
-        scaled.push_back(f);
-    }
-    cv::Mat balanced;
-    cv::merge(scaled, balanced);
-    cv::Mat lab;
-    cv::cvtColor(balanced, lab, cv::COLOR_BGR2Lab);
-    return lab;
-}
-
 PhotoPoint inPhoto(const cv::Point2d& point, double scale) {
-    // Working pixel centres sit at (i + 0,5) photo pixels times the scale.
+    // A picture's pixel centres sit at (i + 0,5) photo pixels times its scale.
     return {(point.x + 0.5) * scale - 0.5, (point.y + 0.5) * scale - 0.5};
 }
 
@@ -58,8 +30,8 @@ PhotoAnalysis analysePhoto(std::span<const unsigned char> encoded, const ColourM
         return analysis;
     }
     const WorkingImage& image = std::get<WorkingImage>(work);
-    const cv::Mat lab = balancedLab(image.bgr);
-    const std::optional<cv::RotatedRect> body = findBody(lab);
+    const cv::Vec3d whites = whiteLevels(image.bgr);
+    const std::optional<cv::RotatedRect> body = findBody(balancedLab(image.bgr, whites));
     if (!body) {
         result.error = kNoResistorFound;
         return analysis;
@@ -67,7 +39,13 @@ PhotoAnalysis analysePhoto(std::span<const unsigned char> encoded, const ColourM
     cv::Point2f corners[4];
     body->points(corners);
     for (const cv::Point2f& corner : corners) result.body.push_back(inPhoto(corner, image.scale));
-    analysis.bands = findBands(lab, *body);
+    // The bands are read in the detail picture, where the body is this much larger.
+    const double zoom = image.scale / image.detailScale;
+    const cv::Point2f centre((body->center.x + 0.5F) * static_cast<float>(zoom) - 0.5F,
+                             (body->center.y + 0.5F) * static_cast<float>(zoom) - 0.5F);
+    const cv::RotatedRect detailBody(centre, body->size * static_cast<float>(zoom), body->angle);
+    analysis.bands = findBands(image.detail, whites, detailBody);
+    const double bodyLength = detailBody.size.width * image.detailScale;
     const std::vector<FoundBand>& found = analysis.bands;
     std::vector<SeenBand> seen;
     for (const FoundBand& band : found) {
@@ -90,7 +68,8 @@ PhotoAnalysis analysePhoto(std::span<const unsigned char> encoded, const ColourM
         reading.probability = code.probability;
         for (std::size_t index : code.seenBands) {
             const FoundBand& band = found[index];
-            reading.bands.push_back({inPhoto(band.centre, image.scale), (band.end - band.start) * image.scale});
+            reading.bands.push_back(
+                {inPhoto(band.centre, image.detailScale), (band.end - band.start) * bodyLength});
         }
         result.readings.push_back(std::move(reading));
     }

@@ -21,7 +21,7 @@ std::variant<WorkingImage, std::string> workingImage(std::span<const unsigned ch
     // A JPEG decodes straight to a half, quarter or eighth of its size, much faster than whole.
     const std::int64_t longer = std::max(size->width, size->height);
     int reduction = 1;
-    while (reduction < 8 && longer / (2 * reduction) >= kWorkingSide) reduction *= 2;
+    while (reduction < 8 && longer / (2 * reduction) >= kDetailSide) reduction *= 2;
     const int flags = reduction == 8   ? cv::IMREAD_REDUCED_COLOR_8
                       : reduction == 4 ? cv::IMREAD_REDUCED_COLOR_4
                       : reduction == 2 ? cv::IMREAD_REDUCED_COLOR_2
@@ -39,7 +39,9 @@ std::variant<WorkingImage, std::string> workingImage(std::span<const unsigned ch
     // What was decoded is the photo at its claimed size over the reduction; the scale follows
     // from the claim, which the decoder honoured.
     WorkingImage work;
-    work.scale = static_cast<double>(size->width) / decoded.cols;
+    work.detail = decoded;
+    work.detailScale = static_cast<double>(size->width) / decoded.cols;
+    work.scale = work.detailScale;
     const int decodedLonger = std::max(decoded.cols, decoded.rows);
     if (decodedLonger > kWorkingSide) {
         const double shrink = static_cast<double>(kWorkingSide) / decodedLonger;

@@ -57,13 +57,16 @@ TEST_P(DrawnResistor, ReadsItsValueFirst) {
 }
 
 // The drawn bands keep to colours the model sets well apart from the body and each other: gold and
-// brown are near the body's colour in it (see the confusion table of scripts/photo_accuracy.sh).
+// brown are near the body's colour in it, orange near red (see the confusion table of
+// scripts/photo_accuracy.sh).
 INSTANTIATE_TEST_SUITE_P(
     Drawings, DrawnResistor,
     ::testing::Values(
         DrawnCase{"FiveBands", {{"red", "black", "black", "red", "red"}, -20}, ".png", 20000},
-        DrawnCase{"FiveBandsReversed", {{"orange", "orange", "black", "red", "red"}, 160}, ".png",
-                  33000}),
+        DrawnCase{"FiveBandsReversed",
+                  {{"yellow", "violet", "black", "red", "red"}, 160},
+                  ".png",
+                  47000}),
     [](const ::testing::TestParamInfo<DrawnCase>& row) { return row.param.name; });
 
 TEST(PhotoModule, ReadsAsTheLibraryDoes) {
