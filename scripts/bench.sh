@@ -14,7 +14,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 build=build/bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBARVOHM_TESTS=OFF -DBARVOHM_BENCH=ON
 cmake --build "$build" -j2 --target core_bench core_instructions startup_bench \
-    barvohm-cli do_nothing cli_bench
+    barvohm-cli do_nothing cli_bench photo_bench
 
 # The instructions that callgrind collected while running the given command, started through the
 # words of the array "wrapper" when it has any. Only the command's own process counts: a child
@@ -27,6 +27,7 @@ instructions() {
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 "$build/bench/core_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+taskset -c 0 "$build/bench/photo_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 echo
 echo "Instructions per call (callgrind)"
 for operation in full_evaluation ok_4,7K ok_12300 ok_0,47 ok_2M2 state_sweep; do
