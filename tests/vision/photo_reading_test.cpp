@@ -63,10 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
     Drawings, DrawnResistor,
     ::testing::Values(
         DrawnCase{"FiveBands", {{"red", "black", "black", "red", "red"}, -20}, ".png", 20000},
-        DrawnCase{"FiveBandsReversed",
-                  {{"yellow", "violet", "black", "red", "red"}, 160},
-                  ".png",
-                  47000}),
+        DrawnCase{
+            "FiveBandsReversed", {{"yellow", "violet", "black", "red", "red"}, 160}, ".png", 47000},
+        // Big enough that the bands are read in a larger picture than the body is found in.
+        DrawnCase{"BigPhoto",
+                  {{"green", "blue", "black", "red", "red"}, 35, 2400, 1800, 0.2},
+                  ".jpg",
+                  56000}),
     [](const ::testing::TestParamInfo<DrawnCase>& row) { return row.param.name; });
 
 TEST(PhotoModule, ReadsAsTheLibraryDoes) {
