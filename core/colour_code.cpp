@@ -27,6 +27,11 @@ constexpr std::array<Coefficient, kDigitCount> kCoefficients = {{{250, "250 ppm/
                                                                  {1, "1 ppm/K"},
                                                                  {std::nullopt, ""}}};
 
+const Coefficient& coefficientOf(int colour) {
+    expects(colour >= 0 && colour < kDigitCount, "a temperature coefficient colour");
+    return kCoefficients[static_cast<std::size_t>(colour)];
+}
+
 // The window's codes that carry the same digits and multiplier.
 int windowBandCount(int bandCount) {
     return bandCount <= 4 ? 4 : 5;
@@ -35,11 +40,11 @@ int windowBandCount(int bandCount) {
 }  // namespace
 
 std::optional<int> temperatureCoefficientPpm(int colour) {
-    return kCoefficients.at(static_cast<std::size_t>(colour)).ppm;
+    return coefficientOf(colour).ppm;
 }
 
 std::string_view temperatureCoefficientText(int colour) {
-    return kCoefficients.at(static_cast<std::size_t>(colour)).text;
+    return coefficientOf(colour).text;
 }
 
 DecimalOhms valueOf(const ColourCode& code) {

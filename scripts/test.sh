@@ -14,9 +14,11 @@ export BARVOHM_NO_INSTALL=1
 find . -path ./build -prune -o -name '*.sh' -print0 | xargs -0 shellcheck .ci/run
 
 # Every build compiles through ccache where it is installed (CMake reads the variable when it
-# first configures a build): a second run recompiles only what changed.
+# first configures a build): a second run recompiles only what changed. ccache takes an object
+# built with a precompiled header only when told that the header's macros and the time macros may
+# be ignored; no source of ours reads the date or the time.
 if command -v ccache >/dev/null; then
-    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_SLOPPINESS=pch_defines,time_macros
 fi
 
 export QT_QPA_PLATFORM=offscreen
@@ -55,8 +57,7 @@ scripts/test_windows.sh
 # again under another umask and time zone to the same bytes, then installed with apt-get, run,
 # validated and purged by the install test, which needs root. The second build takes its objects
 # from ccache: the umask and the time zone reach the files' modes and times that the packaging
-# steps archive, not the compiler's output, and ccache never reuses an object whose source reads
-# the date or time.
+# steps archive, not the compiler's output.
 (umask 022 && export TZ=UTC && scripts/package.sh)
 tests/packaging/reproducible_test.sh build/package
 if [ "$(id -u)" -eq 0 ]; then

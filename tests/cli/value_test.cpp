@@ -11,121 +11,94 @@ namespace {
 
 using nlohmann::json;
 
-struct ValueCase {
-    std::vector<std::string> arguments;  // after --separator , --czech
-    int status;
-    std::string out;
-    std::string err;
-};
-
-void PrintTo(const ValueCase& c, std::ostream* out) {
-    *out << rowName(c.arguments);
-}
-
-std::vector<std::string> withCommaAndCzech(const std::vector<std::string>& arguments) {
-    std::vector<std::string> all = {"--separator", ",", "--czech"};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    return all;
-}
-
-class ValueText : public ::testing::TestWithParam<ValueCase> {};
-
-TEST_P(ValueText, PrintsTheWindowsResultsOrItsMessage) {
-    const ValueCase& c = GetParam();
-    const ProgramRun run = runCli(withCommaAndCzech(c.arguments));
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err);
-}
-
 const std::string k47Series = "E6 4,7 K\tE12 4,7 K\tE24 4,7 K\tE48 4,64 K\tE96 4,75 K\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    TypicalAndRefusedEntries, ValueText,
+    TypicalAndRefusedEntries, ProgramRuns,
     ::testing::Values(
-        ValueCase{{"value", "4,7K"},
-                  0,
-                  "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
-                  ""},
+        RunCase{{"--czech", "value", "4,7K"},
+                0,
+                "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
+                ""},
         // The field's keys: a point becomes the separator, small letters capitals.
-        ValueCase{{"value", "4.7k"},
-                  0,
-                  "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
-                  ""},
-        ValueCase{{"value", "4k7"},
-                  0,
-                  "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
-                  ""},
+        RunCase{{"--czech", "value", "4.7k"},
+                0,
+                "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
+                ""},
+        RunCase{{"--czech", "value", "4k7"},
+                0,
+                "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
+                ""},
         // A blank is kept as pasted text keeps it: around the number it is read, inside it is not.
-        ValueCase{{"value", " 4,7 K"},
-                  0,
-                  "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
-                  ""},
-        ValueCase{{"value", "4 7"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
+        RunCase{{"--czech", "value", " 4,7 K"},
+                0,
+                "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
+                ""},
+        RunCase{{"--czech", "value", "4 7"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
         // The R notation: R as the decimal mark, with digits only around it.
-        ValueCase{{"value", "4R7"},
-                  0,
-                  "4 | 7 | x 0,1 | 5 %\t4,7\tžlutá, fialov, zl, zl\tE6 4,7\tE12 4,7\tE24 4,7\tE48 "
-                  "4,64\tE96 4,75\n",
-                  ""},
-        ValueCase{{"value", "R47", "--bands", "5"},
-                  0,
-                  "0 | 4 | 7 | x 0,01 | 5 %\t0,47\tčern, žlutá, fialov, stříbr, zl\tE6 0,47\tE12 "
-                  "0,47\tE24 0,47\tE48 0,464\tE96 0,475\n",
-                  ""},
+        RunCase{{"--czech", "value", "4R7"},
+                0,
+                "4 | 7 | x 0,1 | 5 %\t4,7\tžlutá, fialov, zl, zl\tE6 4,7\tE12 4,7\tE24 4,7\tE48 "
+                "4,64\tE96 4,75\n",
+                ""},
+        RunCase{{"--czech", "value", "R47", "--bands", "5"},
+                0,
+                "0 | 4 | 7 | x 0,01 | 5 %\t0,47\tčern, žlutá, fialov, stříbr, zl\tE6 0,47\tE12 "
+                "0,47\tE24 0,47\tE48 0,464\tE96 0,475\n",
+                ""},
         // A leading zero, which parts lists take for a part number, is the window's to read.
-        ValueCase{{"value", "01R5"},
-                  0,
-                  "1 | 5 | x 0,1 | 5 %\t1,5\t hnědá, zele, zl, zl\tE6 1,5\tE12 1,5\tE24 1,5\tE48 "
-                  "1,47\tE96 1,5\n",
-                  ""},
-        ValueCase{{"value", "1K2"},
-                  0,
-                  "1 | 2 | x 100 | 5 %\t1,2 K\t hnědá,  rudá,  rudá, zl\tE6 1 K\tE12 1,2 K\tE24 "
-                  "1,2 K\tE48 1,21 K\tE96 1,21 K\n",
-                  ""},
-        ValueCase{{"value", "4R7K"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
-        ValueCase{{"value", "4R7R"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
-        ValueCase{{"value", "R"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
-        ValueCase{{"value", "12300"},
-                  0,
-                  "1 | 2 | x 1 k | 5 %\t12 K\t hnědá,  rudá, oranžo, zl\tE6 10 K\tE12 12 K\tE24 12 "
-                  "K\tE48 12,1 K\tE96 12,1 K\n",
-                  ""},
-        ValueCase{{"value", "12300", "--bands", "5"},
-                  0,
-                  "1 | 2 | 3 | x 100 | 5 %\t12,3 K\t hnědá,  rudá, oranžo,  rudá, zl\tE6 10 K\tE12 "
-                  "12 K\tE24 12 K\tE48 12,1 K\tE96 12,4 K\n",
-                  ""},
-        ValueCase{{"value", "0,47", "--bands", "5"},
-                  0,
-                  "0 | 4 | 7 | x 0,01 | 5 %\t0,47\tčern, žlutá, fialov, stříbr, zl\tE6 0,47\tE12 "
-                  "0,47\tE24 0,47\tE48 0,464\tE96 0,475\n",
-                  ""},
-        ValueCase{{"value", "2M2", "--tolerance", "1%"},
-                  0,
-                  "2 | 2 | x 100 k | 1 %\t2,2 M\t rudá,  rudá, zele,  hnědá\tE6 2,2 M\tE12 2,2 "
-                  "M\tE24 2,2 M\tE48 2,15 M\tE96 2,21 M\n",
-                  ""},
-        ValueCase{{"value", "2M2", "--tolerance", "violet"},
-                  0,
-                  "2 | 2 | x 100 k | 0,1 %\t2,2 M\t rudá,  rudá, zele, fialov\tE6 2,2 M\tE12 2,2 "
-                  "M\tE24 2,2 M\tE48 2,15 M\tE96 2,21 M\n",
-                  ""},
+        RunCase{{"--czech", "value", "01R5"},
+                0,
+                "1 | 5 | x 0,1 | 5 %\t1,5\t hnědá, zele, zl, zl\tE6 1,5\tE12 1,5\tE24 1,5\tE48 "
+                "1,47\tE96 1,5\n",
+                ""},
+        RunCase{{"--czech", "value", "1K2"},
+                0,
+                "1 | 2 | x 100 | 5 %\t1,2 K\t hnědá,  rudá,  rudá, zl\tE6 1 K\tE12 1,2 K\tE24 "
+                "1,2 K\tE48 1,21 K\tE96 1,21 K\n",
+                ""},
+        RunCase{{"--czech", "value", "4R7K"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
+        RunCase{{"--czech", "value", "4R7R"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
+        RunCase{{"--czech", "value", "R"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
+        RunCase{{"--czech", "value", "12300"},
+                0,
+                "1 | 2 | x 1 k | 5 %\t12 K\t hnědá,  rudá, oranžo, zl\tE6 10 K\tE12 12 K\tE24 12 "
+                "K\tE48 12,1 K\tE96 12,1 K\n",
+                ""},
+        RunCase{{"--czech", "value", "12300", "--bands", "5"},
+                0,
+                "1 | 2 | 3 | x 100 | 5 %\t12,3 K\t hnědá,  rudá, oranžo,  rudá, zl\tE6 10 K\tE12 "
+                "12 K\tE24 12 K\tE48 12,1 K\tE96 12,4 K\n",
+                ""},
+        RunCase{{"--czech", "value", "0,47", "--bands", "5"},
+                0,
+                "0 | 4 | 7 | x 0,01 | 5 %\t0,47\tčern, žlutá, fialov, stříbr, zl\tE6 0,47\tE12 "
+                "0,47\tE24 0,47\tE48 0,464\tE96 0,475\n",
+                ""},
+        RunCase{{"--czech", "value", "2M2", "--tolerance", "1%"},
+                0,
+                "2 | 2 | x 100 k | 1 %\t2,2 M\t rudá,  rudá, zele,  hnědá\tE6 2,2 M\tE12 2,2 "
+                "M\tE24 2,2 M\tE48 2,15 M\tE96 2,21 M\n",
+                ""},
+        RunCase{{"--czech", "value", "2M2", "--tolerance", "violet"},
+                0,
+                "2 | 2 | x 100 k | 0,1 %\t2,2 M\t rudá,  rudá, zele, fialov\tE6 2,2 M\tE12 2,2 "
+                "M\tE24 2,2 M\tE48 2,15 M\tE96 2,21 M\n",
+                ""},
         // The window reads "K" as 0; a value left without a digit is refused here.
-        ValueCase{{"value", "K"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
-        ValueCase{{"value", "99M"},
-                  0,
-                  "9 | 9 | x 1 M | 5 %\t99 M\t bílá,  bílá, modr, zl\tE6 100 M\tE12 100 M\tE24 100 "
-                  "M\tE48 100 M\tE96 100 M\n",
-                  ""},
-        ValueCase{{"value", "100M"}, 1, "", " Maximum 99 MOhm \n"},
-        ValueCase{{"value", "0,09"}, 1, "", "Minimum 0,1 Ohm\n"},
-        ValueCase{{"value", "1K2M"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
-        ValueCase{{"value", "--", "-1"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
-        ValueCase{{"value", "abc"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
-        ValueCase{{"value", ""}, 1, "", "no value given\n"}),
-    [](const auto& row) { return rowName(row.param.arguments); });
+        RunCase{{"--czech", "value", "K"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
+        RunCase{{"--czech", "value", "99M"},
+                0,
+                "9 | 9 | x 1 M | 5 %\t99 M\t bílá,  bílá, modr, zl\tE6 100 M\tE12 100 M\tE24 100 "
+                "M\tE48 100 M\tE96 100 M\n",
+                ""},
+        RunCase{{"--czech", "value", "100M"}, 1, "", " Maximum 99 MOhm \n"},
+        RunCase{{"--czech", "value", "0,09"}, 1, "", "Minimum 0,1 Ohm\n"},
+        RunCase{{"--czech", "value", "1K2M"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
+        RunCase{{"--czech", "value", "--", "-1"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
+        RunCase{{"--czech", "value", "abc"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
+        RunCase{{"--czech", "value", ""}, 1, "", "no value given\n"}),
+    runName);
 
 TEST(ValueSeparator, TheGivenSeparatorReadsAndWritesTheValue) {
     const ProgramRun point = runCli({"--separator", ".", "--czech", "value", "4,7k"});
@@ -192,8 +165,8 @@ class ValueJson : public ::testing::TestWithParam<JsonCase> {};
 
 TEST_P(ValueJson, WritesOneRecordWithTheNumbersAndTheTexts) {
     const JsonCase& c = GetParam();
-    std::vector<std::string> arguments = withCommaAndCzech(c.arguments);
-    arguments.insert(arguments.begin(), "--json");
+    std::vector<std::string> arguments = {"--json", "--separator", ",", "--czech"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     const ProgramRun run = runCli(arguments);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, "");

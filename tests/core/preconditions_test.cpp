@@ -111,6 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "a digit colour"},
         ViolationCase{"value_text_of_negative_digits", [] { exactValueText(-47, 2, U','); },
                       "digits of 0 or more"},
+        ViolationCase{"temperature_coefficient_past_the_table",
+                      [] { temperatureCoefficientPpm(kDigitCount); },
+                      "a temperature coefficient colour"},
+        ViolationCase{"temperature_coefficient_text_before_the_table",
+                      [] { temperatureCoefficientText(-1); }, "a temperature coefficient colour"},
         ViolationCase{"utf8_beyond_unicode", [] { utf8(0x110000); }, "a Unicode code point"}),
     [](const auto& row) { return std::string(row.param.name); });
 
