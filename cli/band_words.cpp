@@ -18,8 +18,8 @@ struct BandKind {
 const BandKind kFirstDigit{"first digit", NomChiffre};
 const BandKind kSecondDigit{"second digit", NomChiffre};
 const BandKind kThirdDigit{"third digit", NomChiffre};
-const BandKind kMultiplier{"multiplier", NomMultipl};
-const BandKind kTolerance{"tolerance", NomToler};
+const BandKind kMultiplier{"multiplier", IecMultiplierNames};
+const BandKind kTolerance{"tolerance", IecToleranceNames};
 // The digit colours that have a coefficient: all but white.
 const BandKind kTemperatureCoefficient{"temperature coefficient",
                                        std::span(NomChiffre).first(kDigitCount - 1)};

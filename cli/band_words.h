@@ -1,5 +1,6 @@
-// Bands given as words: the colours of a resistor read from its first band to its last, and a
-// tolerance given by its colour or its percentage.
+// Bands given as words: the colours of a resistor read from its first band to its last, with the
+// multipliers and tolerances of IEC 60062 in full (band_tables.h), and a tolerance for the window
+// given by its colour or its percentage.
 #pragma once
 
 #include <optional>
@@ -14,8 +15,8 @@ namespace barvohm::cli {
 struct BandWords {
     int bandCount;
     int digit1, digit2, digit3;
-    int multiplier;
-    std::optional<int> tolerance;               // none given
+    int multiplier;                             // on the full table
+    std::optional<int> tolerance;               // on the full table; none given
     std::optional<int> temperatureCoefficient;  // the sixth band's digit colour
 };
 

@@ -1,6 +1,8 @@
 #include "bands_command.h"
 
 #include <CLI/App.hpp>
+#include <algorithm>
+#include <span>
 
 #include "band_words.h"
 #include "colour_words.h"
@@ -30,6 +32,13 @@ void withTemperatureCoefficient(int colour, Record& record) {
     const std::string_view czech = NomChiffre[static_cast<std::size_t>(colour)];
     record.bands.push_back({colour, temperatureCoefficientText(colour), czech, englishName(czech)});
     record.temperatureCoefficient = temperatureCoefficientPpm(colour);
+}
+
+// A colour that the window's selectors lack, in place of the one the window was given for it.
+void withIecColour(std::size_t band, int position, std::span<const std::string_view> items,
+                   std::span<const std::string_view> names, Record& record) {
+    const auto entry = static_cast<std::size_t>(position);
+    record.bands[band] = {position, items[entry], names[entry], englishName(names[entry])};
 }
 
 // The window's code that shows the same digits, multiplier and tolerance.
@@ -75,13 +84,29 @@ void BandsCommand::evaluate(std::string_view input, Record& record) {
         return;
     }
     const auto& bands = std::get<BandWords>(read);
-    calculation_->chooseBands(windowBandCount(bands.bandCount),
-                              {bands.digit1, bands.digit2, bands.digit3, bands.multiplier},
-                              bands.tolerance.value_or(calculation_->startTolerance()));
+    // Beyond the window's tables, a multiplier is its last and the powers of ten past it, and a
+    // tolerance replaces the window's in what is read.
+    const int extraExponent = std::max(0, bands.multiplier - (kMultiplierCount - 1));
+    const bool iecTolerance = bands.tolerance && *bands.tolerance >= kToleranceCount;
+    calculation_->chooseBands(
+        windowBandCount(bands.bandCount),
+        {bands.digit1, bands.digit2, bands.digit3, bands.multiplier - extraExponent},
+        iecTolerance ? calculation_->startTolerance()
+                     : bands.tolerance.value_or(calculation_->startTolerance()));
     calculation_->readBands(record);
-    calculation_->readValue(record);
+    calculation_->readValue(record, extraExponent);
     calculation_->readCaptions(record);
-    calculation_->readStandardValues(series_, record);
+    calculation_->readStandardValues(series_, record, extraExponent);
+    const std::size_t multiplierBand = record.bands.size() - 2;
+    if (extraExponent > 0) {
+        withIecColour(multiplierBand, bands.multiplier, IecMultiplierItems, IecMultiplierNames,
+                      record);
+    }
+    if (iecTolerance) {
+        withIecColour(multiplierBand + 1, *bands.tolerance, IecToleranceItems, IecToleranceNames,
+                      record);
+        record.tolerance = IecToleranceItems[static_cast<std::size_t>(*bands.tolerance)];
+    }
     if (bands.bandCount == kFewestBands) withoutToleranceBand(record);
     if (bands.temperatureCoefficient)
         withTemperatureCoefficient(*bands.temperatureCoefficient, record);

@@ -112,20 +112,24 @@ void Calculation::readBands(Record& record) const {
     add(t, ItemsToler[static_cast<std::size_t>(t)], NomToler[static_cast<std::size_t>(t)]);
 }
 
-void Calculation::readValue(Record& record) const {
-    record.valueText = view_.caption(Caption::LabelValeur);
-    record.ohms = exactOhms(calculator_.ShownValue());
+void Calculation::readValue(Record& record, int extraExponent) const {
+    DecimalOhms shown = calculator_.ShownValue();
+    shown.exponent += extraExponent;
+    record.ohms = exactOhms(shown);
+    record.valueText = extraExponent == 0 ? view_.caption(Caption::LabelValeur)
+                                          : exactValue(shown, view_.decimalSeparator()).text;
 }
 
 void Calculation::readCaptions(Record& record) const {
     record.tolerance = view_.caption(Caption::LabelTolerance);
 }
 
-void Calculation::readStandardValues(std::span<const NamedSeries* const> series,
-                                     Record& record) const {
+void Calculation::readStandardValues(std::span<const NamedSeries* const> series, Record& record,
+                                     int extraExponent) const {
     for (const NamedSeries* s : series) {
-        Resistor nearest =
-            exactValue(calculator_.NearestStandardValue(s->table), view_.decimalSeparator());
+        DecimalOhms member = calculator_.NearestStandardValue(s->table);
+        member.exponent += extraExponent;
+        Resistor nearest = exactValue(member, view_.decimalSeparator());
         record.standardValues.push_back({s->name, nearest.ohms, std::move(nearest.text)});
     }
 }

@@ -46,11 +46,15 @@ class Calculation {
     void chooseBandsFor(Serie serie) { calculator_.ChooseBandsForSerie(serie); }
 
     void readBands(Record& record) const;
-    // The value text and the exact number it shows.
-    void readValue(Record& record) const;
+    // The value text and the exact number it shows; with an extra exponent, for a multiplier
+    // beyond the window's last, the value 10^extraExponent times as large, written alike.
+    void readValue(Record& record, int extraExponent = 0) const;
     // The tolerance text; the colour description is the bands' Czech names (writeColours).
     void readCaptions(Record& record) const;
-    void readStandardValues(std::span<const NamedSeries* const> series, Record& record) const;
+    // The nearest members of each series; with an extra exponent, those of the value
+    // 10^extraExponent times as large, which have the same digits.
+    void readStandardValues(std::span<const NamedSeries* const> series, Record& record,
+                            int extraExponent = 0) const;
 
   private:
     // Types the text into typed_, or refuses it.

@@ -47,4 +47,16 @@ extern const std::array<std::string_view, kDigitCount> ItemsChiffre;
 extern const std::array<std::string_view, kMultiplierCount> ItemsMultipl;
 extern const std::array<std::string_view, kToleranceCount> ItemsToler;
 
+// The multiplier and tolerance colours of IEC 60062 in full, for readers of a code that the
+// window's selectors need not show: after violet the multipliers grey (x 100 M) and white
+// (x 1 G), and the tolerances orange (0,05 %), yellow (0,02 %) and grey (0,01 %). The window's
+// tables are their first entries, so that a position means the same on both.
+inline constexpr int kIecMultiplierCount = 12;
+inline constexpr int kIecToleranceCount = 10;
+
+extern const std::array<std::string_view, kIecMultiplierCount> IecMultiplierNames;
+extern const std::array<std::string_view, kIecMultiplierCount> IecMultiplierItems;
+extern const std::array<std::string_view, kIecToleranceCount> IecToleranceNames;
+extern const std::array<std::string_view, kIecToleranceCount> IecToleranceItems;
+
 }  // namespace barvohm

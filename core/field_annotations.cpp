@@ -6,6 +6,7 @@
 
 #include "ascii_text.h"
 #include "not_fitted_words.h"
+#include "resistance_notation.h"
 
 namespace barvohm {
 namespace {
@@ -15,11 +16,11 @@ bool isAnyOf(std::string_view word, std::span<const std::string_view> lowerWords
                        [&](std::string_view lower) { return equalIgnoringCase(word, lower); });
 }
 
-// The length of a number at the start: digits, optionally a "." or "," and digits.
+// The length of a number at the start: digits, optionally a "." or "," and digits; the digits
+// before the mark may be left out, as in ".1%" and ".25W".
 std::size_t numberLength(std::string_view text) {
     const std::size_t integer = digitRun(text, 0);
-    if (integer == 0) return 0;
-    if (integer + 1 < text.size() && (text[integer] == '.' || text[integer] == ',')) {
+    if (integer < text.size() && (text[integer] == '.' || text[integer] == ',')) {
         const std::size_t fraction = digitRun(text, integer + 1);
         if (fraction > 0) return integer + 1 + fraction;
     }
@@ -35,11 +36,6 @@ std::string_view withoutSign(std::string_view word) {
 bool isQuantity(std::string_view word, std::span<const std::string_view> units) {
     const std::size_t number = numberLength(word);
     return number > 0 && isAnyOf(word.substr(number), units);
-}
-
-bool isTolerance(std::string_view word) {
-    static constexpr std::array<std::string_view, 1> kUnits = {"%"};
-    return isQuantity(withoutSign(word), kUnits);
 }
 
 bool isPower(std::string_view word) {
@@ -76,10 +72,40 @@ bool isPackage(std::string_view word) {
     return digitRun(word, 0) == 4 && equalIgnoringCase(word.substr(4), "metric");
 }
 
+// Words that mark a part that is no fixed resistor, with the kind of part.
+struct OtherPart {
+    std::string_view word;
+    std::string_view kind;
+};
+
+constexpr OtherPart kOtherParts[] = {
+    {"ntc", "a thermistor"},
+    {"ptc", "a thermistor"},
+    {"thermistor", "a thermistor"},
+    {"pot", "a potentiometer"},
+    {"poti", "a potentiometer"},
+    {"potentiometer", "a potentiometer"},
+    {"trim", "a potentiometer"},
+    {"trimmer", "a potentiometer"},
+    {"trimpot", "a potentiometer"},
+    {"vdr", "a varistor"},
+    {"varistor", "a varistor"},
+    {"ldr", "a light-dependent resistor"},
+    {"fuse", "a fuse"},
+};
+
 bool isLabel(std::string_view word) {
-    static constexpr std::array<std::string_view, 7> kLabels = {
-        "r", "res", "resistor", "ohm", "ohms", "\xCE\xA9", "\xE2\x84\xA6"};
+    static constexpr std::array<std::string_view, 10> kLabels = {
+        "r",        "res",          "resistor", "ohm",       "ohms",
+        "\xCE\xA9", "\xE2\x84\xA6", "tol",      "tolerance", "series"};
     return isAnyOf(word, kLabels);
+}
+
+// The preferred-value series a value is taken from: "E96 series".
+bool isSeriesName(std::string_view word) {
+    static constexpr std::array<std::string_view, 7> kSeries = {"e3",  "e6",  "e12", "e24",
+                                                                "e48", "e96", "e192"};
+    return isAnyOf(word, kSeries);
 }
 
 }  // namespace
@@ -90,39 +116,48 @@ bool isPackageSize(std::string_view word) {
     return std::find(kSizes.begin(), kSizes.end(), word) != kSizes.end();
 }
 
+bool isTolerance(std::string_view word) {
+    static constexpr std::array<std::string_view, 1> kUnits = {"%"};
+    return isQuantity(withoutSign(word), kUnits);
+}
+
 WordRole roleOf(std::string_view word) {
     if (isNotFittedMarker(word)) return WordRole::NotFittedMarker;
     if (isTolerance(word) || isPower(word) || isTemperatureCoefficient(word) || isVoltage(word) ||
-        isPackage(word) || isLabel(word)) {
+        isPackage(word) || isLabel(word) || isSeriesName(word)) {
         return WordRole::Annotation;
     }
     return WordRole::Other;
 }
 
 std::optional<std::string_view> otherPartKind(std::string_view word) {
-    struct Kind {
-        std::string_view word;
-        std::string_view kind;
-    };
-    static constexpr std::array<Kind, 13> kKinds = {{
-        {"ntc", "a thermistor"},
-        {"ptc", "a thermistor"},
-        {"thermistor", "a thermistor"},
-        {"pot", "a potentiometer"},
-        {"poti", "a potentiometer"},
-        {"potentiometer", "a potentiometer"},
-        {"trim", "a potentiometer"},
-        {"trimmer", "a potentiometer"},
-        {"trimpot", "a potentiometer"},
-        {"vdr", "a varistor"},
-        {"varistor", "a varistor"},
-        {"ldr", "a light-dependent resistor"},
-        {"fuse", "a fuse"},
-    }};
-    for (const Kind& kind : kKinds) {
-        if (equalIgnoringCase(word, kind.word)) return kind.kind;
+    for (const OtherPart& part : kOtherParts) {
+        if (equalIgnoringCase(word, part.word)) return part.kind;
     }
     return std::nullopt;
+}
+
+bool isKnownWord(std::string_view word) {
+    return roleOf(word) != WordRole::Other ||
+           readResistance(word).kind != ResistanceReading::Kind::NotAResistance;
+}
+
+bool isPartNumber(std::string_view word) {
+    constexpr std::size_t kShortest = 6;
+    const auto count = [&](auto test) { return std::count_if(word.begin(), word.end(), test); };
+    const auto isLetter = [](char c) { return lowerAscii(c) >= 'a' && lowerAscii(c) <= 'z'; };
+    const auto isPartNumberChar = [&](char c) {
+        return isLetter(c) || isDigit(c) || c == '-' || c == '.' || c == '/';
+    };
+    if (word.size() < kShortest || count(isPartNumberChar) != std::ssize(word) ||
+        count(isLetter) < 2 || count(isDigit) < 2 || roleOf(word) != WordRole::Other ||
+        readResistance(word).kind == ResistanceReading::Kind::Ohms) {
+        return false;
+    }
+    // NTCLE100E3103 is a thermistor's.
+    return std::none_of(std::begin(kOtherParts), std::end(kOtherParts), [&](const OtherPart& part) {
+        return startsWithIgnoringCase(word, part.word);
+    });
 }
 
 }  // namespace barvohm

@@ -25,6 +25,7 @@ bool alwaysParts(char c) {
         case '|':
         case '+':
         case '"':
+        case '\\':
             return true;
         default:
             return false;
@@ -45,7 +46,10 @@ std::size_t separatorLength(std::string_view field, std::size_t at, std::string_
         case '-':
             return word.empty() && digitAfter ? 0 : 1;
         case '/': {
-            if (digitBefore && digitAfter) return 0;
+            // A fraction has a whole number over it (1/4W); after a value (0R22/5W) the slash
+            // parts.
+            const bool wholeBefore = !word.empty() && digitRun(word, 0) == word.size();
+            if (wholeBefore && digitAfter) return 0;
             if (endsWithIgnoringCase(word, "ppm")) return 0;
             const bool notApplicable = equalIgnoringCase(word, "n") && at + 1 < field.size() &&
                                        (field[at + 1] == 'a' || field[at + 1] == 'A');

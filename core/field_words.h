@@ -1,7 +1,8 @@
 // A parts list's value field cut into words: "0805, 10k, 1/16W (DNP)" is 0805, 10k, 1/16W and
-// DNP. Blanks, brackets, semicolons, underscores, bars, plus signs, "±" and no-break spaces always
-// part words; a comma only where it is no decimal mark, a slash only where it is no fraction
-// (1/4W), no "N/A" and no "ppm/K", a hyphen only where it is no sign before a digit.
+// DNP. Blanks, brackets, semicolons, underscores, bars, plus signs, backslashes, "±" and no-break
+// spaces always part words; a comma only where it is no decimal mark, a slash only where it is no
+// fraction (1/4W, but 0R22/5W parts), no "N/A" and no "ppm/K", a hyphen only where it is no sign
+// before a digit.
 #pragma once
 
 #include <string_view>

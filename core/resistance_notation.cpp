@@ -11,15 +11,31 @@ namespace {
 
 using Kind = ResistanceReading::Kind;
 
+// How a prefix reads with no unit after it.
+enum class Alone {
+    Reads,
+    MilliOrMega,  // m, which careless hands write for M
+    NeedsUnit,    // u, which stands for micro where no µ is at hand, but also for microfarads
+};
+
 struct Prefix {
     std::string_view spelling;
     int exponent;
     bool caseBlind;
+    Alone alone;
 };
 
 // Longest first, so that "meg" is not taken for "m" followed by "eg".
 constexpr Prefix kPrefixes[] = {
-    {"meg", 6, true}, {"k", 3, true}, {"M", 6, false}, {"g", 9, true}, {"m", -3, false}};
+    {"meg", 6, true, Alone::Reads},
+    {"k", 3, true, Alone::Reads},
+    {"M", 6, false, Alone::Reads},
+    {"g", 9, true, Alone::Reads},
+    {"m", -3, false, Alone::MilliOrMega},
+    {"\xC2\xB5", -6, false, Alone::Reads},  // µ, the micro sign
+    {"\xCE\xBC", -6, false, Alone::Reads},  // μ, mu
+    {"u", -6, false, Alone::NeedsUnit},
+};
 
 bool isUnit(std::string_view text) {
     return equalIgnoringCase(text, "r") || equalIgnoringCase(text, "ohm") ||
@@ -73,7 +89,7 @@ ResistanceReading ohms(std::string_view digits, int exponent) {
 
 // What follows the number: nothing, a unit, a prefix, a prefix and a unit.
 ResistanceReading readSuffix(std::string_view suffix, std::string_view digits, int exponent,
-                             bool thousandsOrDecimal) {
+                             bool thousandsOrDecimal, BareMilli bareMilli) {
     if (suffix.empty() || isUnit(suffix) || equalIgnoringCase(suffix, "e")) {
         if (thousandsOrDecimal) {
             return unreadable("has a mark that is either a decimal mark or a thousands separator");
@@ -91,8 +107,16 @@ ResistanceReading readSuffix(std::string_view suffix, std::string_view digits, i
     const std::string_view unit = suffix.substr(prefix->spelling.size());
     if (isTaper(unit)) return unreadable("ends in a potentiometer's taper letter");
     if (!unit.empty() && !isUnit(unit)) return notAResistance();
-    if (prefix->exponent < 0 && unit.empty()) {
-        return unreadable("has an m without a unit, which may mean milli or mega");
+    if (unit.empty()) {
+        switch (prefix->alone) {
+            case Alone::Reads:
+                break;
+            case Alone::MilliOrMega:
+                if (bareMilli == BareMilli::Milli) break;
+                return unreadable("has an m without a unit, which may mean milli or mega");
+            case Alone::NeedsUnit:
+                return notAResistance();
+        }
     }
     return ohms(digits, exponent + prefix->exponent);
 }
@@ -135,7 +159,7 @@ bool isMarkLetter(char c) {
 
 }  // namespace
 
-ResistanceReading readResistance(std::string_view word) {
+ResistanceReading readResistance(std::string_view word, BareMilli bareMilli) {
     if (const std::optional<RNotation> notation = splitRNotation(word)) {
         if (startsWithZero(notation->integer)) return startingWithZero();
         std::string digits(notation->integer);
@@ -169,7 +193,7 @@ ResistanceReading readResistance(std::string_view word) {
     const bool thousandsOrDecimal =
         fraction.size() == 3 && integer.size() <= 3 && integer[0] != '0';
     return readSuffix(word.substr(at), digits, -static_cast<int>(fraction.size()),
-                      thousandsOrDecimal);
+                      thousandsOrDecimal, bareMilli);
 }
 
 std::optional<RNotation> splitRNotation(std::string_view word) {

@@ -1,11 +1,13 @@
 #include "value_field.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "ascii_text.h"
 #include "field_annotations.h"
+#include "field_asides.h"
 #include "field_words.h"
 #include "not_fitted_words.h"
 #include "resistance_notation.h"
@@ -28,15 +30,12 @@ bool isBareNumber(std::string_view word) {
     return at == word.size();
 }
 
-bool isKnown(std::string_view word) {
-    return roleOf(word) != WordRole::Other || readResistance(word).kind != Kind::NotAResistance;
-}
-
 class FieldReader {
   public:
     explicit FieldReader(std::string_view field)
         : blank_(field.find_first_not_of(" \t") == std::string_view::npos),
-          words_(splitFieldWords(field)) {}
+          text_(withoutAsides(field)),
+          words_(splitFieldWords(text_)) {}
 
     ValueField read() {
         if (words_.empty()) {
@@ -65,11 +64,11 @@ class FieldReader {
     std::size_t readWord(std::size_t i) {
         const std::string_view word = words_[i];
         // A next word that reads alone (R, 0603, DNP) stays apart.
-        if (i + 1 < words_.size() && isBareNumber(word) && !isKnown(words_[i + 1])) {
+        if (i + 1 < words_.size() && isBareNumber(word) && !isKnownWord(words_[i + 1])) {
             std::string joined(word);
             joined += words_[i + 1];
-            if (isKnown(joined)) {
-                readJoined(joined);
+            if (isKnownWord(joined)) {
+                readJoined(joined, i + 1);
                 return i + 1;
             }
         }
@@ -77,11 +76,20 @@ class FieldReader {
             notFitted_ = true;
             return i + phrase - 1;
         }
-        readJoined(word);
+        readJoined(word, i);
         return i;
     }
 
-    void readJoined(std::string_view word) {
+    // A bare m (7.5m) is doubtful alone, where hand-typed lists write 1m for 1 MΩ; a tolerance
+    // after it marks a part written out in full, and there the letter's SI meaning holds: milli.
+    BareMilli bareMilliAfter(std::size_t last) const {
+        const auto rest = std::span(words_).subspan(last + 1);
+        return std::any_of(rest.begin(), rest.end(), isTolerance) ? BareMilli::Milli
+                                                                  : BareMilli::Doubtful;
+    }
+
+    // Reads a word, or words joined, the last of which is at `last`.
+    void readJoined(std::string_view word, std::size_t last) {
         switch (roleOf(word)) {
             case WordRole::NotFittedMarker:
                 notFitted_ = true;
@@ -95,7 +103,7 @@ class FieldReader {
             note(quoted(word) + " marks " + std::string(*kind) + ", not a fixed resistor");
             return;
         }
-        const ResistanceReading reading = readResistance(word);
+        const ResistanceReading reading = readResistance(word, bareMilliAfter(last));
         switch (reading.kind) {
             case Kind::Ohms:
                 values_.push_back(reading.ohms);
@@ -116,6 +124,7 @@ class FieldReader {
     }
 
     bool blank_;
+    std::string text_;
     std::vector<std::string_view> words_;
     std::vector<double> values_;
     std::vector<std::string> valueWords_;

@@ -1,5 +1,6 @@
 // The value field of a parts list read as engineers write it: a resistance in any of the notations
-// that resistance_notation.h reads, among annotations and not-fitted markers (field_annotations.h).
+// that resistance_notation.h reads, among annotations and not-fitted markers (field_annotations.h)
+// and asides such as part numbers and notes (field_asides.h).
 // Anything else, and anything that may mean two things, is unknown with the reason; never guessed.
 #pragma once
 

@@ -1,12 +1,14 @@
-// Standard input of barvohm-cli in batch mode. Input: one byte for the command, the output format
-// and the separator, then the bytes of standard input. After every input: the run exits with 0
-// or 1 and says nothing on standard error; there is one record per line, in order; a JSON record
-// parses and names its line; and a line's record is the one its own run gives.
+// Standard input of barvohm-cli in batch mode, for value, bands, nearest and part. Input: one
+// byte for the command, the output format and the separator, then the bytes of standard input.
+// After every input: the run exits with 0 or 1 and says nothing on standard error; there is one
+// record per line, in order; a JSON record parses and names its line; and a line's record is the
+// one its own run gives.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -81,7 +83,7 @@ std::string singleRecord(std::vector<std::string> arguments, const std::string& 
     return run(arguments, "").out;
 }
 
-constexpr const char* kCommands[] = {"value", "bands", "nearest"};
+constexpr const char* kCommands[] = {"value", "bands", "nearest", "part"};
 
 }  // namespace
 
@@ -91,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool asJson = data[0] & 1;
     std::vector<std::string> arguments = {"--separator", data[0] & 2 ? "," : "."};
     if (asJson) arguments.push_back("--json");
-    arguments.push_back(kCommands[(data[0] >> 2) % 3]);
+    arguments.push_back(kCommands[(data[0] >> 2) % std::size(kCommands)]);
 
     auto batch = arguments;
     batch.push_back("-");

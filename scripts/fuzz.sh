@@ -2,11 +2,11 @@
 # Builds a fuzzer with AddressSanitizer and UndefinedBehaviorSanitizer and runs it for the given
 # number of seconds (default 600): "entry" (the default) feeds pasted field texts to the OK action
 # from the seeds in fuzz/corpus, "batch" feeds standard input to barvohm-cli's batch mode from
-# fuzz/batch_corpus, "smd" feeds texts to the SMD code reader from fuzz/smd_corpus, "photo"
-# feeds bytes to the photo reader from drawn resistors it writes into build/fuzz/seeds-photo.
-# Inputs it
+# fuzz/batch_corpus, "smd" feeds texts to the SMD code reader from fuzz/smd_corpus, "field"
+# feeds parts-list value fields to their reader from fuzz/field_corpus, "photo" feeds bytes to
+# the photo reader from drawn resistors it writes into build/fuzz/seeds-photo. Inputs it
 # finds go to build/fuzz/corpus-TARGET, and a crashing input to build/fuzz/crash-*.
-# Usage: scripts/fuzz.sh [seconds] [entry|batch|smd|photo]
+# Usage: scripts/fuzz.sh [seconds] [entry|batch|smd|field|photo]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fail_loudly.sh
@@ -20,9 +20,10 @@ case "$target" in
     entry) seeds=fuzz/corpus ;;
     batch) seeds=fuzz/batch_corpus ;;
     smd) seeds=fuzz/smd_corpus ;;
+    field) seeds=fuzz/field_corpus ;;
     photo) seeds=build/fuzz/seeds-photo ;;
     *)
-        echo "unknown fuzzer $target: entry, batch, smd or photo" >&2
+        echo "unknown fuzzer $target: entry, batch, smd, field or photo" >&2
         exit 2
         ;;
 esac

@@ -90,6 +90,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "22 K\tE24 22 K\tE48 22,6 K\tE96 22,1 K\n"}),
     [](const auto& row) { return rowName(row.param.arguments); });
 
+// The multipliers and tolerances of IEC 60062 that the window's selectors lack: grey x 10^8 and
+// white x 10^9, orange ±0,05 %, yellow ±0,02 % and grey ±0,01 %.
+INSTANTIATE_TEST_SUITE_P(
+    BeyondTheWindowsSelectors, AcceptedBands,
+    ::testing::Values(
+        BandsCase{{"red", "red", "grey", "gold"},
+                  "2 | 2 | x 100 M | 5 %\t2200 M\t rudá,  rudá, šedá, zl\tE6 2200 M\tE12 2200 "
+                  "M\tE24 2200 M\tE48 2150 M\tE96 2210 M\n"},
+        BandsCase{{"red", "red", "white"},
+                  "2 | 2 | x 1 G\t22000 M\t20 %\t rudá,  rudá,  bílá\tE6 22000 M\tE12 22000 "
+                  "M\tE24 22000 M\tE48 21500 M\tE96 22100 M\n"},
+        BandsCase{{"4", "7", "5", "grey", "--bands", "5"},
+                  "4 | 7 | 5 | x 100 M | 5 %\t47500 M\tžlutá, fialov, zele, šedá, zl\tE6 47000 "
+                  "M\tE12 47000 M\tE24 47000 M\tE48 46400 M\tE96 47500 M\n"},
+        BandsCase{{"brown", "black", "black", "brown", "orange"},
+                  "1 | 0 | 0 | x 10 | 0,05 %\t1 K\t hnědá, čern, čern,  hnědá, oranžo\tE6 1 "
+                  "K\tE12 1 K\tE24 1 K\tE48 1 K\tE96 1 K\n"},
+        BandsCase{{"red", "red", "red", "yellow"},
+                  "2 | 2 | x 100 | 0,02 %\t2,2 K\t rudá,  rudá,  rudá, žlutá\tE6 2,2 K\tE12 2,2 "
+                  "K\tE24 2,2 K\tE48 2,15 K\tE96 2,21 K\n"},
+        BandsCase{{"brown", "black", "black", "white", "grey", "red"},
+                  "1 | 0 | 0 | x 1 G | 0,01 % | 50 ppm/K\t100000 M\t hnědá, čern, čern,  bílá, "
+                  "šedá,  rudá\tE6 100000 M\tE12 100000 M\tE24 100000 M\tE48 100000 M\tE96 "
+                  "100000 M\n"}),
+    [](const auto& row) { return rowName(row.param.arguments); });
+
 class RefusedBands : public ::testing::TestWithParam<BandsCase> {};
 
 TEST_P(RefusedBands, SayWhichBandAndWhy) {
@@ -102,15 +128,12 @@ TEST_P(RefusedBands, SayWhichBandAndWhy) {
 INSTANTIATE_TEST_SUITE_P(
     ColourWords, RefusedBands,
     ::testing::Values(
-        BandsCase{{"red", "red", "grey", "gold"},
-                  "the multiplier band cannot be grey; it takes silver, gold, black, brown, red, "
-                  "orange, yellow, green, blue, violet\n"},
-        BandsCase{{"red", "red", "white"},
-                  "the multiplier band cannot be white; it takes silver, gold, black, brown, red, "
-                  "orange, yellow, green, blue, violet\n"},
         BandsCase{{"red", "red", "red", "black"},
                   "the tolerance band cannot be black; it takes silver, gold, brown, red, green, "
-                  "blue, violet\n"},
+                  "blue, violet, orange, yellow, grey\n"},
+        BandsCase{{"red", "red", "red", "white", "--bands", "4"},
+                  "the tolerance band cannot be white; it takes silver, gold, brown, red, green, "
+                  "blue, violet, orange, yellow, grey\n"},
         BandsCase{{"gold", "red", "red"},
                   "the first digit band cannot be gold; it takes black, brown, red, orange, "
                   "yellow, green, blue, violet, grey, white\n"},
@@ -143,7 +166,7 @@ TEST(BandsJson, RefusalsCarryTheirCode) {
         colours.insert(colours.begin(), {"--json", "bands"});
         return nlohmann::json::parse(runCli(colours).out)["error"]["code"];
     };
-    EXPECT_EQ(code({"red", "red", "grey", "gold"}), "colour_not_allowed");
+    EXPECT_EQ(code({"red", "red", "red", "white"}), "colour_not_allowed");
     EXPECT_EQ(code({"red", "purple", "red"}), "unknown_colour");
     EXPECT_EQ(code({"red", "red"}), "band_count");
 }
@@ -160,6 +183,72 @@ TEST(BandsJson, ThreeBandsHaveNoToleranceBandAndTwentyPercent) {
     EXPECT_EQ(record["positions"], nlohmann::json({2, 2, 4}));
     EXPECT_EQ(record["tolerance"], "20 %");
     EXPECT_FALSE(record.contains("temperature_coefficient"));
+}
+
+// Beyond the window's selectors a grey or white multiplier is violet's value and standard values
+// 10 or 100 times as large, and an orange, yellow or grey tolerance changes the tolerance alone:
+// on every digit triple the record is the one with violet and gold, those keys apart.
+TEST(BandsJson, IecColoursBeyondTheWindowScaleItsRecord) {
+    struct Beyond {
+        std::string_view multiplier;
+        int multiplierPosition;
+        double factor;
+        std::string_view tolerance;
+        int tolerancePosition;
+        std::string_view toleranceText;
+    };
+    const std::array<Beyond, 3> kBeyond = {{{"grey", 10, 10, "orange", 7, "0,05 %"},
+                                            {"white", 11, 100, "yellow", 8, "0,02 %"},
+                                            {"grey", 10, 10, "grey", 9, "0,01 %"}}};
+    std::string window;
+    for (int d = 0; d < 1000; ++d) {
+        window += std::to_string(d / 100) + ' ' + std::to_string(d / 10 % 10) + ' ' +
+                  std::to_string(d % 10) + ' ';
+        window += "violet gold\n";
+    }
+    const ProgramRun windowRun = runCli({"--json", "bands", "-"}, window);
+    ASSERT_EQ(windowRun.status, 0);
+    for (const Beyond& beyond : kBeyond) {
+        std::string lines;
+        for (int d = 0; d < 1000; ++d) {
+            lines += std::to_string(d / 100) + ' ' + std::to_string(d / 10 % 10) + ' ' +
+                     std::to_string(d % 10) + ' ';
+            ((lines += beyond.multiplier) += ' ') += beyond.tolerance;
+            lines += '\n';
+        }
+        const ProgramRun run = runCli({"--json", "bands", "-"}, lines);
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::istringstream windowLines(windowRun.out), beyondLines(run.out);
+        std::string windowLine, beyondLine;
+        while (std::getline(windowLines, windowLine)) {
+            ASSERT_TRUE(std::getline(beyondLines, beyondLine));
+            auto expected = nlohmann::json::parse(windowLine);
+            auto got = nlohmann::json::parse(beyondLine);
+            EXPECT_EQ(got["positions"][3], beyond.multiplierPosition);
+            EXPECT_EQ(got["colours"][3], beyond.multiplier);
+            EXPECT_EQ(got["positions"][4], beyond.tolerancePosition);
+            EXPECT_EQ(got["colours"][4], beyond.tolerance);
+            EXPECT_EQ(got["tolerance"], beyond.toleranceText);
+            EXPECT_DOUBLE_EQ(got["value"]["ohms"].get<double>(),
+                             beyond.factor * expected["value"]["ohms"].get<double>());
+            for (const auto& [series, member] : expected["standard_values"].items()) {
+                EXPECT_DOUBLE_EQ(got["standard_values"][series]["ohms"].get<double>(),
+                                 beyond.factor * member["ohms"].get<double>())
+                    << beyondLine;
+            }
+            for (const char* key : {"positions", "colours", "colours_cs"}) {
+                for (auto* record : {&got, &expected}) {
+                    (*record)[key].erase(4);
+                    (*record)[key].erase(3);
+                }
+            }
+            for (const char* key : {"input", "value", "tolerance", "standard_values"}) {
+                got.erase(key);
+                expected.erase(key);
+            }
+            EXPECT_EQ(got, expected) << beyondLine;
+        }
+    }
 }
 
 // Six bands are the window's five and the coefficient: on a spread of states whose digits,

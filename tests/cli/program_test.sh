@@ -87,6 +87,8 @@ timeout 20 "$program" bom /dev/zero 2>"$work/err"
     "$program" --json value ""
     "$program" --json bands brown black black silver violet
     "$program" --json bands red red grey gold
+    "$program" --json bands brown black black white grey
+    "$program" --json bands red red pink gold
     "$program" --json nearest 919 --series E3 --series E192
     "$program" --json nearest 0
     printf '4,7K\n0,09\n100M\nK\n' | "$program" --json value -
@@ -114,8 +116,8 @@ with open(sys.argv[2], encoding="utf-8") as lines:  # not UTF-8: the decoding fa
             print(f"record {number}: {error.message}")
             sys.exit(1)
         count += 1
-if count != 39:
-    print(f"{count} records, not 39")
+if count != 41:
+    print(f"{count} records, not 41")
     sys.exit(1)
 PYTHON
 

@@ -126,6 +126,41 @@ INSTANTIATE_TEST_SUITE_P(
                       notFitted("10k no montar", 10'000), notFitted("sin montar", std::nullopt)),
     nameOf);
 
+// Fields written around their value: a part number, a note, a series, a slash or a backslash
+// between value and annotation, a tolerance without its leading digit, a shunt's small prefix.
+INSTANTIATE_TEST_SUITE_P(
+    WrittenAroundTheValue, ValueFields,
+    ::testing::Values(
+        ok("1500 .1%", 1'500), ok("10k .25W", 10'000), ok("2k\\1%", 2'000), ok("243R\\1%", 243),
+        ok("220\\", 220), ok("10k - RC0805FR-0710KL", 10'000), ok("82 - 0805W8F820JT5E", 82),
+        ok("0R(Board_Mounted)", 0), ok("4k7 [see sheet]", 4'700), ok("0R22/5W", 0.22),
+        ok("4.7/5%", 4.7), ok("402K E96 series (tolerance 1%)", 402'000), ok("10k E12", 10'000),
+        ok("7.5m 1%", 0.0075), ok("7.5 m 1%", 0.0075), ok("300\xC2\xB5", 300e-6),  // the micro sign
+        ok("300\xCE\xBC\xE2\x84\xA6", 300e-6),  // mu and the ohm sign
+        ok("300uOhm", 300e-6), ok("RT0603BRD071ML (1M)", 1'000'000),
+        ok("RT0603BRD071ML(1M)", 1'000'000), notFitted("RT0603BRD071ML (DNP)", std::nullopt),
+        notFitted("0R(not mounted)", 0), notFitted("10k - DNP", 10'000)),
+    nameOf);
+
+// Fields close to those above that could mean two things, or hold what is not a fixed resistor.
+INSTANTIATE_TEST_SUITE_P(
+    NearMissesStayUnknown, ValueFields,
+    ::testing::Values(
+        unknown("10k - 22k", "two values"), unknown("10k\\22k", "two values"),
+        unknown("10k - NTCLE100E3103", "\"NTCLE100E3103\" is neither"),
+        unknown("10k - RC0805FR-0710KL 1%", "\"RC0805FR\" is neither"),
+        unknown("10k - ERJ3", "\"ERJ3\" is neither"), unknown("10k (4k7)", "two values"),
+        unknown("4k7 [see sheet 2]", "\"see\" is neither"),
+        unknown("10k (trimmer)", "potentiometer"), unknown("10k (optional)", "\"optional\""),
+        unknown("10k (no assembly)", "\"no\" is neither"),
+        unknown("10k (\xD0\xBD\xD0\xB5\xD1\x82)", "is neither"),
+        unknown("RT0603BRD071ML (1M) 1%", "\"RT0603BRD071ML\" is neither"),
+        unknown("RT0603BRD071ML (1M", "\"RT0603BRD071ML\" is neither"),
+        unknown("7.5m", "milli or mega"), unknown("1% 7.5m", "milli or mega"),
+        unknown("2m2 1%", "milli or mega"), unknown("300u", "\"300u\" is neither"),
+        unknown("300uF", "neither"), unknown("E96", "no value"), unknown("1500.1%", "no value")),
+    nameOf);
+
 INSTANTIATE_TEST_SUITE_P(
     NeverGuessed, ValueFields,
     ::testing::Values(

@@ -24,19 +24,29 @@ bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
 export DBUS_SESSION_BUS_ADDRESS
 BUS_PID=$(sed -n 2p <<<"$bus")
-trap 'kill "${PROGRAM_PID:-}" "${HOST_PID:-}" "$BUS_PID" 2>/dev/null || true; stop_virtual_display' EXIT
+host_log=$(mktemp)
+trap 'kill "${PROGRAM_PID:-}" "${host_pid:-}" "$BUS_PID" 2>/dev/null || true; stop_virtual_display; rm -f "$host_log"' EXIT
 start_virtual_display
 
+# Bash forgets a coprocess's PID once it has ended: the host's is kept apart, and what the host
+# says on standard error is kept for the failure's report.
 start_host() {
-    coproc HOST { exec "$host"; }
+    coproc HOST { exec "$host" 2>>"$host_log"; }
+    # shellcheck disable=SC2153 # coproc sets HOST_PID
+    host_pid=$HOST_PID
     host_says ready
 }
 # The host's next line, within ten seconds, matched against the pattern $1.
 host_says() {
     local line
-    IFS= read -r -t 10 line <&"${HOST[0]}" || fail "the host said nothing, waiting for: $1"
+    IFS= read -r -t 10 line <&"${HOST[0]}" ||
+        fail "the host said nothing, waiting for: $1; $(host_state)"
     # shellcheck disable=SC2053
     [[ "$line" == $1 ]] || fail "the host said \"$line\", not \"$1\""
+}
+host_state() {
+    kill -0 "$host_pid" 2>/dev/null && echo -n "the host runs" || echo -n "the host has ended"
+    [ ! -s "$host_log" ] || echo -n ", saying: $(paste -sd ' ' "$host_log")"
 }
 tell_host() { echo "$1" >&"${HOST[1]}"; }
 window_state() { xprop -id "$WINDOW_ID" WM_STATE | sed -n 's/.*window state: //p'; }
@@ -86,8 +96,9 @@ host_says "done"
 expect_restored "\"Zobrazit\" in the host's menu"
 
 hide_into_the_host
-kill "$HOST_PID"
-wait "$HOST_PID" 2>/dev/null || true
+kill -0 "$host_pid" || fail "the host ended before it was told to; $(host_state)"
+kill "$host_pid"
+wait "$host_pid" 2>/dev/null || true
 wait_for window_shown || fail "the window stayed hidden when the host ended"
 wait_until_home || fail "the window did not come back to its place"
 

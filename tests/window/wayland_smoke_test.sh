@@ -18,7 +18,7 @@ source "$(dirname "$0")/swatch_check.sh"
 
 work=$(mktemp -d)
 chmod 700 "$work"
-trap 'kill "${PROGRAM_PID:-}" "${WESTON_PID:-}" 2>/dev/null || true; stop_virtual_display; rm -rf "$work"' EXIT
+trap 'kill "${PROGRAM_PID:-}" 2>/dev/null || true; [ -z "${WESTON_PID:-}" ] || kill -- "-$WESTON_PID" 2>/dev/null || true; stop_virtual_display; rm -rf "$work"' EXIT
 fail() {
     echo "FAIL: $*"
     exit 1
@@ -26,8 +26,10 @@ fail() {
 start_virtual_display
 
 export XDG_RUNTIME_DIR=$work
-weston --backend=x11-backend.so --socket=wayland-barvohm --width=640 --height=480 \
-    --idle-time=0 --log="$work/weston.log" &
+# In a process group of its own, which ends with the clients that weston starts; their output goes
+# to the log too, so that a client slow to end keeps no pipe of the caller's open.
+setsid weston --backend=x11-backend.so --socket=wayland-barvohm --width=640 --height=480 \
+    --idle-time=0 --log="$work/weston.log" >>"$work/weston.log" 2>&1 &
 WESTON_PID=$!
 wait_for '[ -S "$work/wayland-barvohm" ]' || {
     cat "$work/weston.log"
