@@ -1,6 +1,7 @@
 #include "vision/photo_image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -45,7 +46,12 @@ std::variant<WorkingImage, std::string> workingImage(std::span<const unsigned ch
     const int decodedLonger = std::max(decoded.cols, decoded.rows);
     if (decodedLonger > kWorkingSide) {
         const double shrink = static_cast<double>(kWorkingSide) / decodedLonger;
-        cv::resize(decoded, work.bgr, cv::Size(), shrink, shrink, cv::INTER_AREA);
+        // A side that would round to nothing keeps one pixel: a strip one pixel high is a photo.
+        const auto shrunk = [shrink](int side) {
+            return std::max(1, static_cast<int>(std::lround(side * shrink)));
+        };
+        cv::resize(decoded, work.bgr, cv::Size(shrunk(decoded.cols), shrunk(decoded.rows)), 0, 0,
+                   cv::INTER_AREA);
         work.scale /= shrink;
     } else {
         work.bgr = decoded;

@@ -85,6 +85,10 @@ struct RefusalCase {
     std::string error;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Refusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, SaysWhy) {
@@ -116,6 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
                         RefusalCase{
                             "OnePixel",
                             encoded(cv::Mat(1, 1, CV_8UC3, cv::Scalar(40, 90, 200)), ".png"),
+                            kNoResistorFound},
+                        // Shrunk to the working size, a strip one pixel high keeps one row.
+                        RefusalCase{
+                            "OnePixelHighJpeg",
+                            encoded(cv::Mat(1, 13984, CV_8UC3, cv::Scalar(40, 90, 200)), ".jpg"),
+                            kNoResistorFound},
+                        RefusalCase{
+                            "OnePixelWidePng",
+                            encoded(cv::Mat(1900, 1, CV_8UC3, cv::Scalar(40, 90, 200)), ".png"),
                             kNoResistorFound},
                         RefusalCase{"Black",
                                     encoded(cv::Mat(480, 640, CV_8UC3, cv::Scalar::all(0)), ".jpg"),
