@@ -86,7 +86,11 @@ TEST(NumberReading, RefusesAMantissaBeyondTheExtendedRange) {
 }
 
 TEST(NumberReading, ManyFractionDigitsUnderflowQuietly) {
-    EXPECT_EQ(readNumber("0," + std::string(6000, '0') + "1", ","), 0.0L);
+    // Appended in place: GCC 12 warns falsely about the bounds of a concatenated temporary.
+    std::string tiny = "0,";
+    tiny.append(6000, '0');
+    tiny += '1';
+    EXPECT_EQ(readNumber(tiny, ","), 0.0L);
 }
 
 }  // namespace

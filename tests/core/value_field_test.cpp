@@ -190,11 +190,16 @@ INSTANTIATE_TEST_SUITE_P(
     nameOf);
 
 TEST(ValueFieldReason, QuotesALongWordByItsStartWithoutCuttingACharacter) {
-    const std::string word = std::string(39, 'x') + "Ω" + std::string(1000, 'y');
+    // Appended in place: GCC 12 warns falsely about the bounds of a concatenated temporary.
+    std::string word(39, 'x');
+    word += "Ω";
+    word.append(1000, 'y');
     const ValueField field = readValueField(word);
     ASSERT_EQ(field.status, FieldStatus::Unknown);
-    EXPECT_EQ(field.reason,
-              "\"" + std::string(39, 'x') + "...\" is neither a value nor a known annotation");
+    std::string reason = "\"";
+    reason.append(39, 'x');
+    reason += "...\" is neither a value nor a known annotation";
+    EXPECT_EQ(field.reason, reason);
 }
 
 }  // namespace
