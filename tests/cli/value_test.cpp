@@ -12,28 +12,18 @@ namespace {
 using nlohmann::json;
 
 const std::string k47Series = "E6 4,7 K\tE12 4,7 K\tE24 4,7 K\tE48 4,64 K\tE96 4,75 K\n";
+// What each way of writing 4,7 kΩ prints.
+const std::string k47Line = "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series;
 
 INSTANTIATE_TEST_SUITE_P(
     TypicalAndRefusedEntries, ProgramRuns,
     ::testing::Values(
-        RunCase{{"--czech", "value", "4,7K"},
-                0,
-                "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
-                ""},
+        RunCase{{"--czech", "value", "4,7K"}, 0, k47Line, ""},
         // The field's keys: a point becomes the separator, small letters capitals.
-        RunCase{{"--czech", "value", "4.7k"},
-                0,
-                "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
-                ""},
-        RunCase{{"--czech", "value", "4k7"},
-                0,
-                "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
-                ""},
+        RunCase{{"--czech", "value", "4.7k"}, 0, k47Line, ""},
+        RunCase{{"--czech", "value", "4k7"}, 0, k47Line, ""},
         // A blank is kept as pasted text keeps it: around the number it is read, inside it is not.
-        RunCase{{"--czech", "value", " 4,7 K"},
-                0,
-                "4 | 7 | x 100 | 5 %\t4,7 K\tžlutá, fialov,  rudá, zl\t" + k47Series,
-                ""},
+        RunCase{{"--czech", "value", " 4,7 K"}, 0, k47Line, ""},
         RunCase{{"--czech", "value", "4 7"}, 1, "", "Nesprávně zadaná hodnota !!!\n"},
         // The R notation: R as the decimal mark, with digits only around it.
         RunCase{{"--czech", "value", "4R7"},
