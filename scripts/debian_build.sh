@@ -4,9 +4,9 @@
 #
 # The package is built from a copy of the files that git has or would add, so that no build tree
 # of the work tree goes into the source package, in a folder that stays the same from one build to
-# the next. CMAKE_CXX_COMPILER_LAUNCHER in the environment (ccache, say) reaches the build. The copy's modes are those of a checkout
-# under umask 022 and its times the changelog's, whatever the caller's umask and the checkout's
-# time.
+# the next. CMAKE_CXX_COMPILER_LAUNCHER in the environment (ccache, say) reaches the build. The
+# copy's modes are those of a checkout under umask 022 and its times the changelog's, whatever the
+# caller's umask and the checkout's time.
 build_debian_packages() {
     local output=$1
     local version architecture epoch sources log start file

@@ -37,8 +37,9 @@ DESKTOP_PACKAGES=(qt6-gtk-platformtheme adwaita-qt6 qt6-translations-l10n)
 # and its cache, and man; the notification icon's test a session bus of its own, and dbus-launch,
 # which a program that reaches for an unnamed bus would start; the screen reader's test the
 # AT-SPI bus and its Python client; the Wayland test a compositor and Qt's Wayland platform; the
-# scripts' check shellcheck; the shell completion test bash-completion, zsh and fish.
-TEST_PACKAGES=(libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer dbus-x11 at-spi2-core
+# scripts' check shellcheck; the shell completion test bash-completion, zsh and fish; ccache, through
+# which the test command's second package build takes the first one's objects.
+TEST_PACKAGES=(ccache libgtest-dev "${VIRTUAL_DISPLAY_PACKAGES[@]}" trayer dbus-x11 at-spi2-core
     python3-pyatspi weston qt6-wayland "${ICON_PACKAGES[@]}"
     binutils-mingw-w64-i686 desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
     hicolor-icon-theme gtk-update-icon-cache man-db python3-jsonschema groff-base locales

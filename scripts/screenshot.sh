@@ -5,12 +5,14 @@
 #   docs/screenshot-about.png  the About page,
 #   docs/screenshot-dark.png   the calculator page in a dark palette,
 #   docs/screenshot-2x.png     the calculator page at twice the scale,
-#   docs/desktops.png          the calculator page on each desktop of scripts/desktops.sh.
+#   docs/desktops.png          the calculator page on each desktop of scripts/desktops.sh,
+#   docs/photo-reading.png     the photo dialog, after a drawn resistor is pasted into the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/fail_loudly.sh
 source scripts/packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" \
+    xclip
 source scripts/virtual_display.sh
 source scripts/desktops.sh
 
@@ -46,6 +48,21 @@ start_virtual_display
 picture docs/screenshot.png -- build/release/window/barvohm
 picture docs/screenshot-about.png alt+o -- build/release/window/barvohm
 picture docs/screenshot-dark.png -- build/release/tools/dark_window
+
+# The photo dialog over the window: a resistor drawn as the photo reader's tests draw it (no photo
+# of ours to show yet), held on the clipboard by xclip and pasted with Ctrl+V.
+photo=$(mktemp --suffix=.png)
+build/release/tools/render_resistor "$photo" 160 yellow violet black red red
+start_program env -u LC_ALL LC_NUMERIC=cs_CZ.UTF-8 build/release/window/barvohm
+xclip -selection clipboard -t image/png -i "$photo"
+xdotool key ctrl+v
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Odpor z fotografie$' | head -n 1)
+sleep 0.5
+import -window "$dialog" png:docs/photo-reading.png
+echo "docs/photo-reading.png written"
+xdotool key --window "$dialog" Escape
+close_with_alt_f4
+rm -f "$photo"
 stop_virtual_display
 
 # Twice the scale wants a screen that holds twice the window.

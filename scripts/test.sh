@@ -16,9 +16,11 @@ find . -path ./build -prune -o -name '*.sh' -print0 | xargs -0 shellcheck .ci/ru
 # Every build compiles through ccache where it is installed (CMake reads the variable when it
 # first configures a build): a second run recompiles only what changed. ccache takes an object
 # built with a precompiled header only when told that the header's macros and the time macros may
-# be ignored; no source of ours reads the date or the time.
+# be ignored; no source of ours reads the date or the time. The cache's folder is named, since
+# debhelper gives the package builds a home folder of their own.
 if command -v ccache >/dev/null; then
     export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_SLOPPINESS=pch_defines,time_macros
+    export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
 fi
 
 export QT_QPA_PLATFORM=offscreen
