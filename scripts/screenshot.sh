@@ -48,9 +48,12 @@ start_virtual_display
 picture docs/screenshot.png -- build/release/window/barvohm
 picture docs/screenshot-about.png alt+o -- build/release/window/barvohm
 picture docs/screenshot-dark.png -- build/release/tools/dark_window
+stop_virtual_display
 
-# The photo dialog over the window: a resistor drawn as the photo reader's tests draw it (no photo
-# of ours to show yet), held on the clipboard by xclip and pasted with Ctrl+V.
+# The photo dialog over the window, on a screen that holds the whole dialog: a resistor drawn as
+# the photo reader's tests draw it (no photo of ours to show yet), held on the clipboard by xclip
+# and pasted with Ctrl+V.
+VIRTUAL_SCREEN=1024x768x24 start_virtual_display
 photo=$(mktemp --suffix=.png)
 build/release/tools/render_resistor "$photo" 160 yellow violet black red red
 start_program env -u LC_ALL LC_NUMERIC=cs_CZ.UTF-8 build/release/window/barvohm
