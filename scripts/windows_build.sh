@@ -13,12 +13,13 @@ build_windows_googletest() {
     touch "$WINDOWS_GTEST_PREFIX/.complete"
 }
 
-# Configures the Windows build in the folder $1, with the CMake options that follow.
+# Configures the Windows build in the folder $1, with the CMake options that follow. A build
+# without the window leaves the Qt host paths unused, which CMake is told not to warn of.
 configure_windows() {
     local folder=$1
     shift
     build_windows_googletest
-    cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBARVOHM_WERROR=ON \
+    cmake --no-warn-unused-cli -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBARVOHM_WERROR=ON \
         -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_FIND_ROOT_PATH="$WINDOWS_QT_PREFIX;$WINDOWS_GTEST_PREFIX" \
         -DCMAKE_PREFIX_PATH="$WINDOWS_QT_PREFIX;$WINDOWS_GTEST_PREFIX" \
