@@ -93,11 +93,24 @@ start_program() {
         fi
         return 1
     fi
+    activate_window || return 1
+    WINDOW_HOME=$(window_place)
+}
+
+# Makes the window active and waits for it to hold the keyboard focus. The desktop marks a window
+# active at once, but a program that takes the focus itself (Qt and Wine ask to) gets it only when
+# it comes to the desktop's message: keys typed before then are lost, as seen under Wine on a busy
+# machine.
+activate_window() {
     if ! timeout 10 xdotool windowactivate --sync "$WINDOW_ID"; then
         echo "the window \"$WINDOW_CAPTION\" ($WINDOW_ID) did not become active within 10 seconds" >&2
         return 1
     fi
-    WINDOW_HOME=$(window_place)
+    if ! wait_for '[ "$(xdotool getwindowfocus)" = "$WINDOW_ID" ]'; then
+        echo "the window \"$WINDOW_CAPTION\" ($WINDOW_ID) is active but has no keyboard focus" \
+            "after 10 seconds; the focus is on $(xdotool getwindowfocus)" >&2
+        return 1
+    fi
 }
 
 # Waits up to ten seconds for a condition to hold: a command line, given in single quotes so that

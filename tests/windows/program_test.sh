@@ -41,7 +41,7 @@ if ! wait_for window_shown || ! wait_until_home; then
     echo "FAIL: a double-click on the notification icon did not bring the window back"
     exit 1
 fi
-xdotool windowactivate --sync "$WINDOW_ID"
+activate_window
 
 xdotool key --clearmodifiers alt+k
 if ! wait_for '! kill -0 "$PROGRAM_PID"'; then
