@@ -45,7 +45,8 @@ start_virtual_display() {
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         tries=$((tries + 1))
         if [ $tries -gt 300 ] || ! kill -0 "$WM_PID" 2>/dev/null; then
-            echo "the window manager did not start:" >&2
+            echo "the window manager did not start on $DISPLAY (Xvfb $(kill -0 "$XVFB_PID" 2>/dev/null &&
+                echo still runs || echo has ended)):" >&2
             cat "$wm_log" >&2
             rm -f "$wm_log"
             return 1
