@@ -33,9 +33,12 @@ fi
 
 export QT_QPA_PLATFORM=offscreen
 # Every build treats warnings as errors, so a new warning fails the run. This one compiles the
-# benchmarks and the tools too, so that they cannot rot unseen.
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBARVOHM_WERROR=ON \
-    -DBARVOHM_BENCH=ON -DBARVOHM_TOOLS=ON
+# benchmarks and the tools too, so that they cannot rot unseen. Optimised as the package is, with
+# the line tables that a failure's backtrace needs: full debugging information doubled the time
+# that the compiler spends on each file.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO='-O2 -g1 -DNDEBUG' -DBARVOHM_WERROR=ON -DBARVOHM_BENCH=ON \
+    -DBARVOHM_TOOLS=ON
 cmake --build build/test -j2
 step_done "test build"
 ctest --test-dir build/test --output-on-failure --timeout 300 -j2
@@ -54,8 +57,11 @@ step_done "sanitizer build"
 # scales change what the style paints, not the memory the program touches, and the test build
 # above runs them all.
 other_desktops='^Window\.[a-z_]+\.(Gnome|Xfce|KdeDark|GtkAdwaitaDark|AdwaitaDarkStyle)\.|^Window\.[a-z_]+\.Plain\.2x$'
-UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build/asan --output-on-failure --timeout 300 -j2 \
-    -E "$other_desktops"
+# On Wayland, Qt loads Mesa's software renderer for OpenGL buffers, which the program never uses;
+# the renderer leaks at exit and is unloaded before the leak checker can name it, so no suppression
+# can match it. Here Qt is given no such buffers.
+QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build/asan --output-on-failure --timeout 300 -j2 -E "$other_desktops"
 step_done "sanitizer tests"
 
 # The fuzzers, compiled with clang's libFuzzer as scripts/fuzz.sh builds them; the build leaves
@@ -70,10 +76,10 @@ scripts/test_windows.sh
 step_done "Windows"
 
 # The Debian packages as scripts/package.sh makes them for a user, lintian clean and hardened, made
-# again under another umask and time zone to the same bytes, then installed with apt-get, run,
-# validated and purged by the install test, which needs root. The second build takes its objects
-# from ccache: the umask and the time zone reach the files' modes and times that the packaging
-# steps archive, not the compiler's output.
+# again under another umask and time zone and without the tests to the same bytes, then installed
+# with apt-get, run, validated and purged by the install test, which needs root. The second build
+# takes its objects from ccache: the umask and the time zone reach the files' modes and times that
+# the packaging steps archive, not the compiler's output.
 (umask 022 && export TZ=UTC && scripts/package.sh)
 step_done "package"
 tests/packaging/reproducible_test.sh build/package

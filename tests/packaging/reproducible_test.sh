@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The packages do not depend on the builder's umask or time zone: built again, under umask 002 and
-# 14 hours ahead of UTC, the source package and the binary packages have the same bytes as those
-# given, which the caller built under another umask and time zone (scripts/test.sh: 022 and UTC).
+# The packages do not depend on the builder's umask or time zone, nor on whether the build ran its
+# tests: built again, under umask 002 and 14 hours ahead of UTC and without the tests
+# (DEB_BUILD_OPTIONS=nocheck, which must not change what the packages hold), the source package
+# and the binary packages have the same bytes as those given, which the caller built under another
+# umask and time zone with the tests (scripts/test.sh: 022 and UTC).
 # What differs is told file by file, with the entries whose listings differ.
 # Usage: reproducible_test.sh FIRST_OUTPUT_DIRECTORY
 set -euo pipefail
@@ -11,7 +13,7 @@ source scripts/debian_build.sh
 first=$(realpath "$1")
 again=build/package-again
 
-(umask 002 && export TZ=XYZ-14 && build_debian_packages "$again")
+(umask 002 && export TZ=XYZ-14 DEB_BUILD_OPTIONS=nocheck && build_debian_packages "$again")
 status=0
 compared=0
 for file in "$first"/*.dsc "$first"/*.tar.* "$first"/*.deb; do
