@@ -35,7 +35,7 @@ start_virtual_display() {
     done
     DISPLAY=":$(head -n 1 "$number_file")"
     export DISPLAY
-    rm -f "$number_file" "$xvfb_log"
+    rm -f "$number_file"
 
     local wm_log
     wm_log=$(mktemp)
@@ -48,12 +48,14 @@ start_virtual_display() {
             echo "the window manager did not start on $DISPLAY (Xvfb $(kill -0 "$XVFB_PID" 2>/dev/null &&
                 echo still runs || echo has ended)):" >&2
             cat "$wm_log" >&2
-            rm -f "$wm_log"
+            echo "Xvfb's output:" >&2
+            cat "$xvfb_log" >&2
+            rm -f "$wm_log" "$xvfb_log"
             return 1
         fi
         sleep 0.1
     done
-    rm -f "$wm_log"
+    rm -f "$wm_log" "$xvfb_log"
 }
 
 stop_virtual_display() {
