@@ -68,12 +68,13 @@ void read(const std::string& file, vision::ReadPhotoFunction reader, char32_t se
 PhotoCommand::PhotoCommand(CLI::App& program)
     : subcommand_(program.add_subcommand(
           "photo", "The colour codes read from photos of resistors, the three most probable")) {
-    subcommand_->add_option("FILE", files_, "JPEG, PNG or BMP photos; - reads file names one a line")
+    subcommand_
+        ->add_option("FILE", files_, "JPEG, PNG or BMP photos; - reads file names one a line")
         ->required();
 }
 
-int PhotoCommand::run(Format format, char32_t decimalSeparator, std::istream& in,
-                      std::ostream& out, std::ostream& err) const {
+int PhotoCommand::run(Format format, char32_t decimalSeparator, std::istream& in, std::ostream& out,
+                      std::ostream& err) const {
     const vision::PhotoModule& module = vision::photoModule();
     if (!module.read) {
         err << "barvohm-cli: " << module.error << '\n';

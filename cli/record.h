@@ -95,8 +95,8 @@ struct Record {
     std::vector<SmdCodeOfKind> smdCodes;
     std::string_view combinationSeries;
     std::vector<CombinationRow> combinations;
-    std::optional<FieldReading> field;  // part and bom
-    std::optional<RowFacts> row;        // bom
+    std::optional<FieldReading> field;    // part and bom
+    std::optional<RowFacts> row;          // bom
     std::vector<PhotoRow> photoReadings;  // photo, the most probable first
 
     // A refused input, or a value field that could not be read.

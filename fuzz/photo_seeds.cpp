@@ -1,6 +1,5 @@
 // Writes the photo fuzzer's seeds into the folder given: small drawn resistors in each format the
 // reader takes, so that the fuzzer starts from images that reach the bands.
-#include <fstream>
 #include <string>
 
 #include "rendered_resistor.h"
@@ -16,10 +15,8 @@ int main(int argc, char** argv) {
             drawing.angleDegrees = angle;
             drawing.width = 160;
             drawing.height = 120;
-            const auto photo = barvohm::testing::renderResistor(drawing, extension);
-            std::ofstream out(folder + "/seed" + std::to_string(n++) + extension, std::ios::binary);
-            out.write(reinterpret_cast<const char*>(photo.encoded.data()),
-                      static_cast<std::streamsize>(photo.encoded.size()));
+            barvohm::testing::writePhoto(barvohm::testing::renderResistor(drawing, extension),
+                                         folder + "/seed" + std::to_string(n++) + extension);
         }
     }
 }

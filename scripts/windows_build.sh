@@ -19,8 +19,8 @@ configure_windows() {
     local folder=$1
     shift
     build_windows_googletest
-    cmake --no-warn-unused-cli -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBARVOHM_WERROR=ON \
-        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    cmake --no-warn-unused-cli -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DBARVOHM_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_FIND_ROOT_PATH="$WINDOWS_QT_PREFIX;$WINDOWS_GTEST_PREFIX" \
         -DCMAKE_PREFIX_PATH="$WINDOWS_QT_PREFIX;$WINDOWS_GTEST_PREFIX" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

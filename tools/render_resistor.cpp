@@ -2,7 +2,6 @@
 // picture of the photo dialog (scripts/screenshot.sh).
 // Usage: render_resistor FILE ANGLE COLOUR...   (FILE's extension picks the encoding)
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,11 +20,8 @@ int main(int argc, char** argv) {
         barvohm::testing::ResistorDrawing drawing;
         drawing.angleDegrees = std::stod(argv[2]);
         drawing.colours.assign(argv + 3, argv + argc);
-        const auto photo = barvohm::testing::renderResistor(drawing, file.substr(dot));
-        std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(photo.encoded.data()),
-                  static_cast<std::streamsize>(photo.encoded.size()));
-        if (!out.flush()) throw std::runtime_error("cannot write " + file);
+        barvohm::testing::writePhoto(barvohm::testing::renderResistor(drawing, file.substr(dot)),
+                                     file);
     } catch (const std::exception& error) {
         std::cerr << "render_resistor: " << error.what() << '\n';
         return 1;

@@ -17,10 +17,10 @@ namespace barvohm::vision {
 namespace {
 
 // How much more usual the common case is than the other, as odds.
-constexpr double kOffSeriesOdds = 0.05;        // a value outside the band count's usual series
-constexpr double kBlackFirstOdds = 0.05;       // a code starting with black
+constexpr double kOffSeriesOdds = 0.05;          // a value outside the band count's usual series
+constexpr double kBlackFirstOdds = 0.05;         // a code starting with black
 constexpr double kNarrowToleranceGapOdds = 0.3;  // the gap before the tolerance band not the widest
-constexpr double kDroppedBandOdds = 0.05;      // each seen band left out as a reflection or smear
+constexpr double kDroppedBandOdds = 0.05;        // each seen band left out as a reflection or smear
 // The codes kept from each way of reading: enough for the values asked for to be complete.
 constexpr std::size_t kKeptDigits = 12;
 constexpr std::size_t kKeptMultipliers = 4;
@@ -30,8 +30,9 @@ constexpr std::size_t kMostSeenBands = 8;
 // The commonness of each tolerance on a code of a band count, in the tolerance table's order
 // (10 %, 5 %, 1 %, 2 %, 0,5 %, 0,25 %, 0,1 %): 4-band parts are mostly 5 % or 10 %, 5-band 1 %
 // or 2 %.
-constexpr std::array<double, kToleranceCount> kFourBandTolerance = {0.5, 1, 0.3, 0.3, 0.1, 0.1, 0.1};
-constexpr std::array<double, kToleranceCount> kFiveBandTolerance = {0.2, 0.3, 1, 0.5, 0.2, 0.2, 0.2};
+using ToleranceOdds = std::array<double, kToleranceCount>;
+constexpr ToleranceOdds kFourBandTolerance = {0.5, 1, 0.3, 0.3, 0.1, 0.1, 0.1};
+constexpr ToleranceOdds kFiveBandTolerance = {0.2, 0.3, 1, 0.5, 0.2, 0.2, 0.2};
 
 // The colour index of each position of a band table, from the Czech names the tables share.
 template <std::size_t N>
@@ -196,10 +197,9 @@ ReadingCodes codesOf(std::span<const SeenBand> bands, const Reading& reading) {
         digitTotal += weight;
         digitStrings.push_back({digits, weight});
     }
-    std::partial_sort(digitStrings.begin(),
-                      digitStrings.begin() + static_cast<std::ptrdiff_t>(kKeptDigits),
-                      digitStrings.end(),
-                      [](const Digits& a, const Digits& b) { return a.weight > b.weight; });
+    std::partial_sort(
+        digitStrings.begin(), digitStrings.begin() + static_cast<std::ptrdiff_t>(kKeptDigits),
+        digitStrings.end(), [](const Digits& a, const Digits& b) { return a.weight > b.weight; });
 
     ReadingCodes result;
     result.weight = reading.prior * digitTotal * total(multipliers) * total(tolerances);

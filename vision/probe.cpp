@@ -42,7 +42,8 @@ void draw(const std::vector<unsigned char>& bytes, const barvohm::vision::PhotoR
         const auto& best = result.readings.front();
         for (std::size_t i = 0; i < best.bands.size(); ++i) {
             const auto& band = best.bands[i];
-            const cv::Point centre(static_cast<int>(band.centre.x), static_cast<int>(band.centre.y));
+            const cv::Point centre(static_cast<int>(band.centre.x),
+                                   static_cast<int>(band.centre.y));
             cv::circle(photo, centre, std::max(2, static_cast<int>(band.width / 2)),
                        cv::Scalar(255, 0, 255), line);
             cv::putText(photo, std::to_string(i + 1), centre + cv::Point(0, -3 * line),

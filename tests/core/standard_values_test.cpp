@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "core/standard_series.h"
 #include "calculator_fixture.h"
+#include "core/standard_series.h"
 #include "row_names.h"
 
 namespace barvohm::testing {

@@ -1,6 +1,7 @@
 #include "rendered_resistor.h"
 
 #include <cmath>
+#include <fstream>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <stdexcept>
@@ -64,16 +65,19 @@ RenderedPhoto renderResistor(const ResistorDrawing& drawing, const std::string& 
     };
     const int lead = std::max(2, static_cast<int>(thickness / 10));
     cv::line(picture, at(-1.2), at(2.2), kLead, lead, cv::LINE_AA);
-    const cv::RotatedRect body(cv::Point2f(static_cast<float>(centre.x), static_cast<float>(centre.y)),
-                               cv::Size2f(static_cast<float>(length * 0.8), static_cast<float>(thickness)),
-                               static_cast<float>(-drawing.angleDegrees));
+    const cv::RotatedRect body(
+        cv::Point2f(static_cast<float>(centre.x), static_cast<float>(centre.y)),
+        cv::Size2f(static_cast<float>(length * 0.8), static_cast<float>(thickness)),
+        static_cast<float>(-drawing.angleDegrees));
     cv::Point2f corners[4];
     body.points(corners);
     std::vector<cv::Point> outline;
-    for (const cv::Point2f& c : corners) outline.emplace_back(static_cast<int>(c.x), static_cast<int>(c.y));
+    for (const cv::Point2f& c : corners)
+        outline.emplace_back(static_cast<int>(c.x), static_cast<int>(c.y));
     cv::fillConvexPoly(picture, outline, bodyPaint(), cv::LINE_AA);
     for (double end : {0.1, 0.9}) {
-        cv::circle(picture, at(end), static_cast<int>(thickness * 0.58), bodyPaint(), cv::FILLED, cv::LINE_AA);
+        cv::circle(picture, at(end), static_cast<int>(thickness * 0.58), bodyPaint(), cv::FILLED,
+                   cv::LINE_AA);
     }
 
     const std::vector<double> places = count == 4 ? std::vector<double>{0.22, 0.34, 0.46, 0.76}
@@ -104,6 +108,13 @@ RenderedPhoto renderResistor(const ResistorDrawing& drawing, const std::string& 
     noisy.convertTo(picture, CV_8UC3);
     cv::imencode(extension, picture, result.encoded);
     return result;
+}
+
+void writePhoto(const RenderedPhoto& photo, const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(photo.encoded.data()),
+              static_cast<std::streamsize>(photo.encoded.size()));
+    if (!out.flush()) throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace barvohm::testing

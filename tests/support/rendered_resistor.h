@@ -25,4 +25,7 @@ struct RenderedPhoto {
 // `extension` picks the encoding: ".png", ".jpg", ".bmp".
 RenderedPhoto renderResistor(const ResistorDrawing& drawing, const std::string& extension = ".png");
 
+// Writes the encoded photo to the file; throws std::runtime_error when it cannot.
+void writePhoto(const RenderedPhoto& photo, const std::string& path);
+
 }  // namespace barvohm::testing

@@ -43,7 +43,8 @@ std::vector<SeenBand> laidOut(const std::vector<std::string>& colours) {
 
 std::vector<std::string> names(const DecodedCode& code) {
     std::vector<std::string> result;
-    for (int c : code.colours) result.emplace_back(codeColours()[static_cast<std::size_t>(c)].english);
+    for (int c : code.colours)
+        result.emplace_back(codeColours()[static_cast<std::size_t>(c)].english);
     return result;
 }
 

@@ -40,9 +40,13 @@ icon_window() {
     done
     return 0
 }
+# The button is clicked where it stands once the window is back in its place: a window that the
+# program has just shown again may still be on its way there.
 hide_into_tray() {
+    wait_until_home || fail "the window is not in its place to click \"< Skryj >\""
     xdotool mousemove --window "$WINDOW_ID" 228 316 click 1  # "< Skryj >"
-    wait_for window_hidden || fail "the window is still shown after \"< Skryj >\""
+    wait_for window_hidden ||
+        fail "the window is still shown after \"< Skryj >\": $(window_state), $(window_place)"
     wait_for '[ -n "$(icon_window)" ]' || fail "no icon in the notification area"
     ICON_ID=$(icon_window)
 }
