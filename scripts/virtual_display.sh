@@ -15,55 +15,24 @@ skip_unless_installed() {
 
 # Starts Xvfb on a free display and a window manager on it, and exports DISPLAY. The screen is
 # 800 x 600 pixels unless VIRTUAL_SCREEN gives Xvfb another, such as 1600x1200x24.
-# Twice, with other tests starting and ending their displays beside it on a busy machine, an Xvfb
-# that had given its display's number and still ran refused the window manager's connection: a
-# display that takes no connection is given up for another.
+# Xvfb is told not to reset when its last client leaves, since a connection made during the reset
+# fails: the wait below asks the display for the window manager with xprop, and when xprop came
+# and went before the window manager had connected, the window manager could not open the display.
 start_virtual_display() {
-    local attempt
-    for attempt in 1 2 3; do
-        start_xvfb || return 1
-        # Up to ten seconds for the first connection.
-        wait_for 'xprop -root' && break
-        echo "Xvfb on $DISPLAY took no connection within 10 seconds (attempt $attempt of 3)" >&2
-        stop_virtual_display
-        [ "$attempt" -lt 3 ] || return 1
-    done
-
-    local wm_log tries=0
-    wm_log=$(mktemp)
-    openbox --sm-disable >"$wm_log" 2>&1 &
-    WM_PID=$!
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        tries=$((tries + 1))
-        if [ $tries -gt 300 ] || ! kill -0 "$WM_PID" 2>/dev/null; then
-            echo "the window manager did not start on $DISPLAY (Xvfb $(kill -0 "$XVFB_PID" 2>/dev/null &&
-                echo still runs || echo has ended)):" >&2
-            cat "$wm_log" >&2
-            echo "Xvfb's output:" >&2
-            cat "$XVFB_LOG" >&2
-            rm -f "$wm_log"
-            return 1
-        fi
-        sleep 0.1
-    done
-    rm -f "$wm_log"
-}
-
-# Starts Xvfb on a free display, which it picks itself, and exports DISPLAY; Xvfb's output goes to
-# the file XVFB_LOG.
-start_xvfb() {
     local number_file
     number_file=$(mktemp)
-    XVFB_LOG=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${VIRTUAL_SCREEN:-800x600x24}" -nolisten tcp 3>"$number_file" >"$XVFB_LOG" 2>&1 &
+    local xvfb_log
+    xvfb_log=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${VIRTUAL_SCREEN:-800x600x24}" -nolisten tcp -noreset \
+        3>"$number_file" >"$xvfb_log" 2>&1 &
     XVFB_PID=$!
     local tries=0
     until [ -s "$number_file" ]; do
         tries=$((tries + 1))
         if [ $tries -gt 100 ] || ! kill -0 "$XVFB_PID" 2>/dev/null; then
             echo "Xvfb did not start:" >&2
-            cat "$XVFB_LOG" >&2
-            rm -f "$number_file"
+            cat "$xvfb_log" >&2
+            rm -f "$number_file" "$xvfb_log"
             return 1
         fi
         sleep 0.1
@@ -71,12 +40,31 @@ start_xvfb() {
     DISPLAY=":$(head -n 1 "$number_file")"
     export DISPLAY
     rm -f "$number_file"
+
+    local wm_log
+    wm_log=$(mktemp)
+    openbox --sm-disable >"$wm_log" 2>&1 &
+    WM_PID=$!
+    tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        tries=$((tries + 1))
+        if [ $tries -gt 300 ] || ! kill -0 "$WM_PID" 2>/dev/null; then
+            echo "the window manager did not start on $DISPLAY (Xvfb $(kill -0 "$XVFB_PID" 2>/dev/null &&
+                echo still runs || echo has ended)):" >&2
+            cat "$wm_log" >&2
+            echo "Xvfb's output:" >&2
+            cat "$xvfb_log" >&2
+            rm -f "$wm_log" "$xvfb_log"
+            return 1
+        fi
+        sleep 0.1
+    done
+    rm -f "$wm_log" "$xvfb_log"
 }
 
 stop_virtual_display() {
     kill "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
     wait "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
-    rm -f "${XVFB_LOG:-}"
 }
 
 # Starts the program, given as a command line that ends with the program file, and sets
