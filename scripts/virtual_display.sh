@@ -149,6 +149,19 @@ wait_until_home() {
     fi
 }
 
+# Waits for the hidden window to have lost the keyboard focus in the program's eyes. Qt takes the
+# loss in a tenth of a second after the X server reports it, so that a focus that merely passes
+# to another of the program's windows does not count, and then closes any menu that is open: a
+# right click on the icon in that moment, which only a script is quick enough to make, opens a
+# menu that at once closes again.
+wait_until_unfocused() {
+    if ! wait_for '[ "$(xdotool getwindowfocus)" != "$WINDOW_ID" ]'; then
+        echo "the hidden window $WINDOW_ID still holds the keyboard focus after 10 seconds" >&2
+        return 1
+    fi
+    sleep 0.5
+}
+
 # Types the text into the focused entry field and presses Enter.
 enter_value() {
     if ! xdotool type --delay 40 "$1" || ! xdotool key Return; then

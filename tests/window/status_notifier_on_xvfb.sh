@@ -104,6 +104,7 @@ wait_until_home || fail "the window did not come back to its place"
 
 start_host
 hide_into_the_host
+wait_until_unfocused || fail "the program kept the focus"
 tell_host context
 host_says "done"
 # The menu is the program's one visible window.

@@ -51,6 +51,7 @@ hide_into_tray() {
     ICON_ID=$(icon_window)
 }
 open_menu() {
+    wait_until_unfocused || fail "the program kept the focus"
     xdotool mousemove --window "$ICON_ID" 8 8 click 3
     # The menu is a second visible window of the program.
     wait_for '[ "$(program_windows | wc -l)" -ge 2 ]' ||
