@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -21,6 +23,10 @@ constexpr double kOffSeriesOdds = 0.05;          // a value outside the band cou
 constexpr double kBlackFirstOdds = 0.05;         // a code starting with black
 constexpr double kNarrowToleranceGapOdds = 0.3;  // the gap before the tolerance band not the widest
 constexpr double kDroppedBandOdds = 0.05;        // each seen band left out as a reflection or smear
+// The digit and multiplier bands are printed evenly spaced: how far, as the logarithm of the ratio
+// of their widest spacing to their narrowest, a reading's bands may stray from that at the usual
+// odds, one standard deviation.
+constexpr double kSpacingSpread = 0.25;
 // The codes kept from each way of reading: enough for the values asked for to be complete.
 constexpr std::size_t kKeptDigits = 12;
 constexpr std::size_t kKeptMultipliers = 4;
@@ -107,6 +113,24 @@ double gapOdds(std::span<const SeenBand> bands, std::span<const std::size_t> ord
     return 1;
 }
 
+// The odds of the spacing of the digit and multiplier bands that this order reads: a band of
+// dirt, shadow or cap among them spaces them unevenly.
+double spacingOdds(std::span<const SeenBand> bands, std::span<const std::size_t> order) {
+    const auto centre = [&](std::size_t i) {
+        return (bands[order[i]].start + bands[order[i]].end) / 2;
+    };
+    double widest = 0;
+    double narrowest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i + 2 < order.size(); ++i) {
+        const double spacing = std::abs(centre(i + 1) - centre(i));
+        widest = std::max(widest, spacing);
+        narrowest = std::min(narrowest, spacing);
+    }
+    if (!(narrowest > 0)) return 0;
+    const double stray = std::log(widest / narrowest) / kSpacingSpread;
+    return std::exp(-0.5 * stray * stray);
+}
+
 std::vector<Reading> readings(std::span<const SeenBand> bands) {
     std::vector<Reading> all;
     const std::size_t n = bands.size();
@@ -126,7 +150,7 @@ std::vector<Reading> readings(std::span<const SeenBand> bands) {
                        static_cast<double>(l.size());
         }
         for (int direction = 0; direction < 2; ++direction) {
-            all.push_back({order, dropped * gapOdds(bands, order)});
+            all.push_back({order, dropped * gapOdds(bands, order) * spacingOdds(bands, order)});
             std::reverse(order.begin(), order.end());
         }
     }

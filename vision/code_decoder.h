@@ -1,7 +1,8 @@
 // Decodes the bands seen on a body jointly: every way of reading them as a 4- or 5-band code, in
 // either direction, weighed by the bands' colour likelihoods and by how usual such a code is
-// (tolerance band at one end with the wider gap before it, a value of the preferred series, a
-// first digit other than black). Priors weigh, never filter: a real non-standard part still reads.
+// (tolerance band at one end with the wider gap before it, the other bands evenly spaced, a value
+// of the preferred series, a first digit other than black). Priors weigh, never filter: a real
+// non-standard part still reads.
 #pragma once
 
 #include <array>

@@ -128,6 +128,17 @@ TEST(Decoding, ASpuriousBandIsLeftOut) {
     EXPECT_EQ(codes[0].seenBands, (std::vector<std::size_t>{0, 1, 2, 3}));
 }
 
+TEST(Decoding, AClearBandSpacedUnlikeTheDigitsIsLeftOut) {
+    // A brown shadow at the cap, close before the first band: read with the others, brown yellow
+    // violet red gold would be 14,7 K, a value of its series, but its spacing is not a digit's.
+    std::vector<SeenBand> bands = laidOut({"yellow", "violet", "red", "gold"});
+    bands.insert(bands.begin(), band("brown", -0.5));
+    bands.front().end = -0.1;
+    const auto codes = decodeBands(bands, 3);
+    EXPECT_EQ(names(codes[0]), (std::vector<std::string>{"yellow", "violet", "red", "gold"}));
+    EXPECT_EQ(codes[0].seenBands, (std::vector<std::size_t>{1, 2, 3, 4}));
+}
+
 TEST(Decoding, ProbabilitiesAreRankedAndSumToOneAtMost) {
     std::vector<SeenBand> bands = laidOut({"brown", "black", "red", "gold"});
     for (SeenBand& b : bands) b.likelihood.fill(1);  // nothing known

@@ -1,0 +1,50 @@
+// Where the body is found in drawn resistors: small on a background, or filling a close-up.
+#include "vision/body_finder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <opencv2/imgcodecs.hpp>
+#include <ostream>
+#include <string>
+
+#include "rendered_resistor.h"
+#include "vision/colour_balance.h"
+
+namespace barvohm::vision {
+namespace {
+
+struct BodyCase {
+    std::string name;
+    testing::ResistorDrawing drawing;
+};
+
+void PrintTo(const BodyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FoundBody : public ::testing::TestWithParam<BodyCase> {};
+
+TEST_P(FoundBody, CoversTheDrawnBody) {
+    const testing::ResistorDrawing& drawing = GetParam().drawing;
+    const cv::Mat bgr = cv::imdecode(testing::renderResistor(drawing).encoded, cv::IMREAD_COLOR);
+    const std::optional<cv::RotatedRect> body = findBody(balancedLab(bgr, whiteLevels(bgr)));
+    ASSERT_TRUE(body.has_value());
+    // The drawn body with its caps is 1,22 times the drawing's length; a close-up cuts it at the
+    // picture's edges.
+    const double drawnLength = 1.22 * drawing.bodyShare * drawing.width;
+    const double seenLength = std::min(drawnLength, static_cast<double>(drawing.width));
+    EXPECT_NEAR(body->size.width, seenLength, 0.2 * seenLength);
+    EXPECT_NEAR(body->center.x, drawing.width / 2.0, 0.1 * drawing.width);
+    EXPECT_NEAR(body->center.y, drawing.height / 2.0, 0.1 * drawing.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, FoundBody,
+    ::testing::Values(BodyCase{"OnABackground", {{"yellow", "violet", "red", "gold"}, 30}},
+                      BodyCase{"CloseUp",
+                               {{"yellow", "violet", "black", "red", "red"}, 0, 640, 300, 1.15}}),
+    [](const ::testing::TestParamInfo<BodyCase>& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace barvohm::vision
