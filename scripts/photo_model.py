@@ -91,10 +91,12 @@ def learn(photos, records):
         for label in photos:
             record = records[label["file"]]
             features = record["features"]
+            # Only photos whose bands were all found and nothing else: where the finder took a
+            # shadow for a band or missed one, the bands that remain are matched to the wrong
+            # colours as often as not.
+            if len(features) != len(label["bands"]):
+                continue
             if model is None:
-                # The first round learns from photos whose bands were all found and nothing else.
-                if len(features) != len(label["bands"]):
-                    continue
                 candidates = [o for o in alignments(label["bands"], features)
                               if widest_gap_last(record, o)] or list(
                                   alignments(label["bands"], features))

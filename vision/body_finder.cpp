@@ -119,11 +119,25 @@ std::optional<cv::RotatedRect> apartFromBackground(const cv::Mat& foreground) {
     }
     if (!first) return std::nullopt;
     const auto thickness = static_cast<int>(std::min(first->size.width, first->size.height));
-    const int stub = std::max(3, thickness * 2 / 3);
+    const int stub = std::max(3, thickness * 1 / 2);
     cv::morphologyEx(foreground, opened, cv::MORPH_OPEN,
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(stub, stub)));
     const auto second = largestComponent(opened, fits);
     return alongAxis(second && second->boundingRect().contains(first->center) ? *second : *first);
+}
+
+// A tight crop: the body is the dominant colour, all of it, around its bands.
+std::optional<cv::RotatedRect> dominantBody(const cv::Mat& difference) {
+    cv::Mat own = difference <= kForegroundDifference;
+    const int speck = std::max(3, std::min(difference.cols, difference.rows) / 80);
+    cv::morphologyEx(own, own, cv::MORPH_OPEN,
+                     cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(speck, speck)));
+    std::vector<cv::Point> points;
+    cv::findNonZero(own, points);
+    if (points.empty()) return std::nullopt;
+    const cv::RotatedRect body = alongAxis(cv::minAreaRect(points));
+    if (aspect(body) < kLeastAspect) return std::nullopt;
+    return body;
 }
 
 }  // namespace
@@ -134,25 +148,20 @@ std::optional<cv::RotatedRect> findBody(const cv::Mat& lab) {
     const int side = std::min(lab.cols, lab.rows);
     const double chroma = std::hypot(dominant.colour[1], dominant.colour[2]);
 
-    if (chroma < kBodyChroma || dominant.share < kBodyShare) {
-        // Closed first, so that a highlight as light as the background leaves no hole in the body.
-        cv::Mat foreground = difference > kForegroundDifference;
-        const int hole = std::max(3, side / 80);
-        cv::morphologyEx(foreground, foreground, cv::MORPH_CLOSE,
-                         cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(hole, hole)));
-        if (auto body = apartFromBackground(foreground)) return body;
+    if (chroma >= kBodyChroma) {
+        // A colourful dominant colour is a body filling the picture, shaded along its length so
+        // that no one cell of the histogram holds much of it; or a coloured background.
+        if (auto body = dominantBody(difference);
+            body && body->size.area() >= kBodyShare * static_cast<double>(lab.total()))
+            return body;
     }
-    // A tight crop: the body is the dominant colour, all of it, around its bands.
-    cv::Mat own = difference <= kForegroundDifference;
-    const int speck = std::max(3, side / 80);
-    cv::morphologyEx(own, own, cv::MORPH_OPEN,
-                     cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(speck, speck)));
-    std::vector<cv::Point> points;
-    cv::findNonZero(own, points);
-    if (points.empty()) return std::nullopt;
-    const cv::RotatedRect body = alongAxis(cv::minAreaRect(points));
-    if (aspect(body) < kLeastAspect) return std::nullopt;
-    return body;
+    // Closed first, so that a highlight as light as the background leaves no hole in the body.
+    cv::Mat foreground = difference > kForegroundDifference;
+    const int hole = std::max(3, side / 80);
+    cv::morphologyEx(foreground, foreground, cv::MORPH_CLOSE,
+                     cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(hole, hole)));
+    if (auto body = apartFromBackground(foreground)) return body;
+    return dominantBody(difference);
 }
 
 }  // namespace barvohm::vision

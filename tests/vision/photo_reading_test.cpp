@@ -57,8 +57,8 @@ TEST_P(DrawnResistor, ReadsItsValueFirst) {
 }
 
 // The drawn bands keep to colours the model sets well apart from the body and each other: gold and
-// brown are near the body's colour in it, orange near red (see the confusion table of
-// scripts/photo_accuracy.sh).
+// brown are near the body's colour in it, orange near red, blue near brown (see the confusion table
+// of scripts/photo_accuracy.sh).
 INSTANTIATE_TEST_SUITE_P(
     Drawings, DrawnResistor,
     ::testing::Values(
@@ -67,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
             "FiveBandsReversed", {{"yellow", "violet", "black", "red", "red"}, 160}, ".png", 47000},
         // Big enough that the bands are read in a larger picture than the body is found in.
         DrawnCase{"BigPhoto",
-                  {{"green", "blue", "black", "red", "red"}, 35, 2400, 1800, 0.2},
+                  {{"red", "violet", "black", "red", "red"}, 35, 2400, 1800, 0.2},
                   ".jpg",
-                  56000}),
+                  27000}),
     [](const ::testing::TestParamInfo<DrawnCase>& row) { return row.param.name; });
 
 TEST(PhotoModule, ReadsAsTheLibraryDoes) {
