@@ -119,7 +119,7 @@ std::optional<cv::RotatedRect> apartFromBackground(const cv::Mat& foreground) {
     }
     if (!first) return std::nullopt;
     const auto thickness = static_cast<int>(std::min(first->size.width, first->size.height));
-    const int stub = std::max(3, thickness * 1 / 2);
+    const int stub = std::max(3, thickness / 2);
     cv::morphologyEx(foreground, opened, cv::MORPH_OPEN,
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(stub, stub)));
     const auto second = largestComponent(opened, fits);
@@ -149,8 +149,8 @@ std::optional<cv::RotatedRect> findBody(const cv::Mat& lab) {
     const double chroma = std::hypot(dominant.colour[1], dominant.colour[2]);
 
     if (chroma >= kBodyChroma) {
-        // A colourful dominant colour is a body filling the picture, shaded along its length so
-        // that no one cell of the histogram holds much of it; or a coloured background.
+        // A colourful dominant colour spread over a third of the picture is a body filling it,
+        // shaded along its length so that no one cell of the histogram holds much of it.
         if (auto body = dominantBody(difference);
             body && body->size.area() >= kBodyShare * static_cast<double>(lab.total()))
             return body;
