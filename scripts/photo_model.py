@@ -61,19 +61,10 @@ def log_likelihood(model, colour, features):
     return total
 
 
-def alignments(bands, features):
-    """Each way the label's bands can lie on the bands found: in order or reversed, the bands found
-    beyond the label's count left out."""
-    n, k = len(features), len(bands)
-    if n < k:
-        return
-    chosen = [[]]
-    for i in range(n):
-        chosen = [c + [i] for c in chosen] + chosen
-    for subset in chosen:
-        if len(subset) == k:
-            yield subset
-            yield subset[::-1]
+def directions(count):
+    """The two ways a label's bands can lie on as many bands found: in order or reversed."""
+    forward = list(range(count))
+    return [forward, forward[::-1]]
 
 
 def widest_gap_last(record, order):
@@ -84,7 +75,7 @@ def widest_gap_last(record, order):
 
 
 def learn(photos, records):
-    samples = defaultdict(list)
+    samples = {}
     model = None
     for _ in range(ROUNDS):
         samples = defaultdict(list)
@@ -96,18 +87,12 @@ def learn(photos, records):
             # colours as often as not.
             if len(features) != len(label["bands"]):
                 continue
+            orders = directions(len(features))
             if model is None:
-                candidates = [o for o in alignments(label["bands"], features)
-                              if widest_gap_last(record, o)] or list(
-                                  alignments(label["bands"], features))
-                best = candidates[0]
+                best = next((o for o in orders if widest_gap_last(record, o)), orders[0])
             else:
-                best = max(alignments(label["bands"], features),
-                           key=lambda o: sum(log_likelihood(model, c, features[i])
-                                             for c, i in zip(label["bands"], o)),
-                           default=None)
-                if best is None:
-                    continue
+                best = max(orders, key=lambda o: sum(log_likelihood(model, c, features[i])
+                                                     for c, i in zip(label["bands"], o)))
             for colour, index in zip(label["bands"], best):
                 samples[colour].append(features[index])
         model = fit(samples)

@@ -65,9 +65,11 @@ RenderedPhoto renderResistor(const ResistorDrawing& drawing, const std::string& 
     };
     const int lead = std::max(2, static_cast<int>(thickness / 10));
     cv::line(picture, at(-1.2), at(2.2), kLead, lead, cv::LINE_AA);
+    // The body between the caps' centres, 0,1 and 0,9 of the length.
+    const double barrel = length * 0.8;
     const cv::RotatedRect body(
         cv::Point2f(static_cast<float>(centre.x), static_cast<float>(centre.y)),
-        cv::Size2f(static_cast<float>(length * 0.8), static_cast<float>(thickness)),
+        cv::Size2f(static_cast<float>(barrel), static_cast<float>(thickness)),
         static_cast<float>(-drawing.angleDegrees));
     cv::Point2f corners[4];
     body.points(corners);
@@ -75,15 +77,15 @@ RenderedPhoto renderResistor(const ResistorDrawing& drawing, const std::string& 
     for (const cv::Point2f& c : corners)
         outline.emplace_back(static_cast<int>(c.x), static_cast<int>(c.y));
     cv::fillConvexPoly(picture, outline, bodyPaint(), cv::LINE_AA);
-    for (double end : {0.1, 0.9}) {
-        cv::circle(picture, at(end), static_cast<int>(thickness * 0.58), bodyPaint(), cv::FILLED,
-                   cv::LINE_AA);
-    }
+    const int capRadius = static_cast<int>(thickness * 0.58);
+    for (double end : {0.1, 0.9})
+        cv::circle(picture, at(end), capRadius, bodyPaint(), cv::FILLED, cv::LINE_AA);
 
     const std::vector<double> places = count == 4 ? std::vector<double>{0.22, 0.34, 0.46, 0.76}
                                                   : std::vector<double>{0.2, 0.3, 0.4, 0.5, 0.78};
     const double bandWidth = 0.065 * length;
     RenderedPhoto result;
+    result.bodyLength = barrel + 2 * capRadius;
     for (std::size_t i = 0; i < count; ++i) {
         const cv::Scalar paint = bandPaint(drawing.colours[i]);
         const double half = thickness * 0.5;

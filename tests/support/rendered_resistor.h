@@ -20,6 +20,7 @@ struct RenderedPhoto {
     std::vector<unsigned char> encoded;  // PNG unless asked otherwise
     // The bands' centres in the picture, first band first.
     std::vector<std::pair<double, double>> bandCentres;
+    double bodyLength = 0;  // the drawn body's, caps included, in pixels
 };
 
 // `extension` picks the encoding: ".png", ".jpg", ".bmp".

@@ -27,13 +27,12 @@ class FoundBody : public ::testing::TestWithParam<BodyCase> {};
 
 TEST_P(FoundBody, CoversTheDrawnBody) {
     const testing::ResistorDrawing& drawing = GetParam().drawing;
-    const cv::Mat bgr = cv::imdecode(testing::renderResistor(drawing).encoded, cv::IMREAD_COLOR);
+    const testing::RenderedPhoto photo = testing::renderResistor(drawing);
+    const cv::Mat bgr = cv::imdecode(photo.encoded, cv::IMREAD_COLOR);
     const std::optional<cv::RotatedRect> body = findBody(balancedLab(bgr, whiteLevels(bgr)));
     ASSERT_TRUE(body.has_value());
-    // The drawn body with its caps is 1,22 times the drawing's length; a close-up cuts it at the
-    // picture's edges.
-    const double drawnLength = 1.22 * drawing.bodyShare * drawing.width;
-    const double seenLength = std::min(drawnLength, static_cast<double>(drawing.width));
+    // A close-up cuts the body at the picture's edges.
+    const double seenLength = std::min(photo.bodyLength, static_cast<double>(drawing.width));
     EXPECT_NEAR(body->size.width, seenLength, 0.2 * seenLength);
     EXPECT_NEAR(body->center.x, drawing.width / 2.0, 0.1 * drawing.width);
     EXPECT_NEAR(body->center.y, drawing.height / 2.0, 0.1 * drawing.height);
