@@ -18,6 +18,8 @@ constexpr double kBodyShare = 0.3;
 constexpr double kSmallestBodyShare = 0.002;
 constexpr double kLeastAspect = 1.4;
 constexpr double kMostAspect = 9;
+// A hole in the foreground smaller than this share of the picture is a highlight on the body.
+constexpr double kLargestHighlightShare = 0.02;
 
 struct Dominant {
     cv::Vec3f colour;
@@ -60,6 +62,20 @@ cv::Mat differenceFrom(const cv::Mat& lab, const cv::Vec3f& colour) {
     cv::Mat distance;
     cv::sqrt(squared, distance);
     return distance;
+}
+
+// The foreground with its small holes filled: a highlight on a light body, nearly as light as the
+// background, would otherwise split the body when it is opened.
+void fillHighlights(cv::Mat& foreground) {
+    std::vector<std::vector<cv::Point>> contours;
+    std::vector<cv::Vec4i> hierarchy;
+    cv::findContours(foreground, contours, hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
+    const double largest = kLargestHighlightShare * static_cast<double>(foreground.total());
+    for (std::size_t i = 0; i < contours.size(); ++i) {
+        const bool hole = hierarchy[i][3] >= 0;
+        if (hole && cv::contourArea(contours[i]) < largest)
+            cv::drawContours(foreground, contours, static_cast<int>(i), 255, cv::FILLED);
+    }
 }
 
 bool touchesBorder(const cv::Rect& box, const cv::Size& size) {
@@ -160,6 +176,7 @@ std::optional<cv::RotatedRect> findBody(const cv::Mat& lab) {
     const int hole = std::max(3, side / 80);
     cv::morphologyEx(foreground, foreground, cv::MORPH_CLOSE,
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(hole, hole)));
+    fillHighlights(foreground);
     if (auto body = apartFromBackground(foreground)) return body;
     return dominantBody(difference);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <ostream>
 #include <string>
 
@@ -17,6 +18,8 @@ namespace {
 struct BodyCase {
     std::string name;
     testing::ResistorDrawing drawing;
+    // A highlight as light as the background across most of the body, near one cap.
+    bool glareNearACap = false;
 };
 
 void PrintTo(const BodyCase& c, std::ostream* out) {
@@ -28,7 +31,15 @@ class FoundBody : public ::testing::TestWithParam<BodyCase> {};
 TEST_P(FoundBody, CoversTheDrawnBody) {
     const testing::ResistorDrawing& drawing = GetParam().drawing;
     const testing::RenderedPhoto photo = testing::renderResistor(drawing);
-    const cv::Mat bgr = cv::imdecode(photo.encoded, cv::IMREAD_COLOR);
+    cv::Mat bgr = cv::imdecode(photo.encoded, cv::IMREAD_COLOR);
+    if (GetParam().glareNearACap) {
+        const double length = drawing.bodyShare * drawing.width;
+        const cv::Point centre(static_cast<int>(drawing.width / 2.0 + 0.3 * length),
+                               static_cast<int>(drawing.height / 2.0 - 0.02 * length));
+        cv::ellipse(bgr, centre,
+                    cv::Size(static_cast<int>(0.04 * length), static_cast<int>(0.1 * length)), 0, 0,
+                    360, bgr.at<cv::Vec3b>(0, 0), cv::FILLED);
+    }
     const std::optional<cv::RotatedRect> body = findBody(balancedLab(bgr, whiteLevels(bgr)));
     ASSERT_TRUE(body.has_value());
     // A close-up cuts the body at the picture's edges.
@@ -41,6 +52,7 @@ TEST_P(FoundBody, CoversTheDrawnBody) {
 INSTANTIATE_TEST_SUITE_P(
     Drawings, FoundBody,
     ::testing::Values(BodyCase{"OnABackground", {{"yellow", "violet", "red", "gold"}, 30}},
+                      BodyCase{"GlareNearACap", {{"yellow", "violet", "red", "gold"}}, true},
                       BodyCase{"CloseUp",
                                {{"yellow", "violet", "black", "red", "red"}, 0, 640, 300, 1.15}}),
     [](const ::testing::TestParamInfo<BodyCase>& row) { return row.param.name; });
