@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <opencv2/imgproc.hpp>
 #include <span>
 #include <utility>
@@ -14,15 +13,16 @@ namespace {
 
 // The body is read straightened to this length at most, in pixels.
 constexpr double kStripLength = 400;
-// The rows across the body that the profile reads, as shares of its thickness: the edges curve
-// away from the light.
-constexpr double kMiddleFrom = 0.2;
-constexpr double kMiddleTo = 0.8;
-// Of each column's pixels, ordered by lightness, the share read: the darker part, clear of the
-// lamp's highlight along the body, without the darkest specks.
-constexpr double kDarkFrom = 0.1;
-constexpr double kDarkTo = 0.6;
-// The ends left out of the profile, as a share of the length: caps shade towards the leads.
+// The rows across the body that are read, as shares of its thickness: beyond them lie the
+// background and the leads.
+constexpr double kMiddleFrom = 0.1;
+constexpr double kMiddleTo = 0.9;
+// A band runs across the body, but a lamp's highlight hides it in some rows: a column differs from
+// the body by the difference this share of its pixels reach, and a band's colour is read from the
+// pixels that differ most from the body, this share of each column.
+constexpr double kBandRowShare = 0.25;
+constexpr double kColourRowShare = 0.5;
+// The ends left out, as a share of the length: caps shade towards the leads.
 constexpr double kEndShare = 0.03;
 // A band differs from the body by this much at least, or by this share of the largest difference.
 constexpr double kLeastBandDifference = 6;
@@ -30,6 +30,9 @@ constexpr double kBandDifferenceShare = 0.15;
 // Runs nearer than this share of the length are one band; a band is at least this wide.
 constexpr double kMergeShare = 0.01;
 constexpr double kNarrowestShare = 0.02;
+// A run falls to this share of its peaks on both sides where two bands meet: the body between
+// them shades unlike the rest.
+constexpr double kValleyShare = 0.5;
 // The bands kept at most, the strongest.
 constexpr std::size_t kMostBands = 8;
 
@@ -53,19 +56,6 @@ Straightened straighten(const cv::Mat& bgr, const cv::RotatedRect& body) {
     return result;
 }
 
-// A column's colour: the mean of its pixels in the chosen range of lightness.
-cv::Vec3f columnColour(const cv::Mat& column) {
-    std::vector<cv::Vec3f> pixels(column.begin<cv::Vec3f>(), column.end<cv::Vec3f>());
-    std::sort(pixels.begin(), pixels.end(),
-              [](const cv::Vec3f& a, const cv::Vec3f& b) { return a[0] < b[0]; });
-    const auto n = pixels.size();
-    const auto from = static_cast<std::size_t>(static_cast<double>(n) * kDarkFrom);
-    const auto to = std::max(from + 1, static_cast<std::size_t>(static_cast<double>(n) * kDarkTo));
-    cv::Vec3f sum(0, 0, 0);
-    for (std::size_t i = from; i < to; ++i) sum += pixels[i];
-    return sum / static_cast<float>(to - from);
-}
-
 cv::Vec3f medianColour(std::span<const cv::Vec3f> colours) {
     cv::Vec3f median;
     for (int c = 0; c < 3; ++c) {
@@ -77,6 +67,73 @@ cv::Vec3f medianColour(std::span<const cv::Vec3f> colours) {
         median[c] = values[values.size() / 2];
     }
     return median;
+}
+
+// Each row's body colour: the median along the row between the ends, which the bands, each
+// narrower than the body around them, do not reach. Row by row, because the body shades across
+// its thickness.
+std::vector<cv::Vec3f> rowColours(const cv::Mat& lab, int first, int last) {
+    std::vector<cv::Vec3f> colours;
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* row = lab.ptr<cv::Vec3f>(y);
+        colours.push_back(medianColour(std::span<const cv::Vec3f>(row + first, row + last)));
+    }
+    return colours;
+}
+
+// A column seen against the body's colour in each of its rows.
+struct Column {
+    double difference = 0;  // reached by kBandRowShare of its pixels
+    cv::Vec3f colour;       // of the pixels that differ most
+    cv::Vec3f body;         // of those pixels' rows
+};
+
+Column readColumn(const cv::Mat& lab, int x, std::span<const cv::Vec3f> rowBody) {
+    std::vector<std::pair<double, int>> differences;
+    for (int y = 0; y < lab.rows; ++y) {
+        differences.emplace_back(
+            cv::norm(lab.at<cv::Vec3f>(y, x) - rowBody[static_cast<std::size_t>(y)]), y);
+    }
+    std::sort(differences.begin(), differences.end(), std::greater<>());
+    const auto share = [&](double s) {
+        return std::max<std::size_t>(
+            1, static_cast<std::size_t>(s * static_cast<double>(differences.size())));
+    };
+    Column column;
+    column.difference = differences[share(kBandRowShare) - 1].first;
+    const std::size_t read = share(kColourRowShare);
+    cv::Vec3f colour(0, 0, 0);
+    cv::Vec3f body(0, 0, 0);
+    for (std::size_t i = 0; i < read; ++i) {
+        const int y = differences[i].second;
+        colour += lab.at<cv::Vec3f>(y, x);
+        body += rowBody[static_cast<std::size_t>(y)];
+    }
+    column.colour = colour / static_cast<float>(read);
+    column.body = body / static_cast<float>(read);
+    return column;
+}
+
+// The run [start, end) split at its deep valleys, into `runs`.
+void splitAtValleys(std::span<const Column> columns, int start, int end,
+                    std::vector<std::pair<int, int>>& runs) {
+    const auto difference = [&](int x) { return columns[static_cast<std::size_t>(x)].difference; };
+    int valley = -1;
+    for (int x = start + 1; x + 1 < end; ++x) {
+        if (valley < 0 || difference(x) < difference(valley)) valley = x;
+    }
+    if (valley >= 0) {
+        double left = 0;
+        double right = 0;
+        for (int x = start; x < valley; ++x) left = std::max(left, difference(x));
+        for (int x = valley + 1; x < end; ++x) right = std::max(right, difference(x));
+        if (difference(valley) < kValleyShare * std::min(left, right)) {
+            splitAtValleys(columns, start, valley, runs);
+            splitAtValleys(columns, valley + 1, end, runs);
+            return;
+        }
+    }
+    runs.emplace_back(start, end);
 }
 
 }  // namespace
@@ -94,48 +151,52 @@ std::vector<FoundBand> findBands(const cv::Mat& bgr, const cv::Vec3d& whites,
     const int first = static_cast<int>(length * kEndShare);
     const int last = length - first;
     if (last - first < 8) return {};
-    std::vector<cv::Vec3f> profile(static_cast<std::size_t>(length));
-    for (int x = 0; x < length; ++x)
-        profile[static_cast<std::size_t>(x)] = columnColour(middle.col(x));
-    const std::span<const cv::Vec3f> inner(profile.data() + first,
-                                           static_cast<std::size_t>(last - first));
-    const cv::Vec3f bodyColour = medianColour(inner);
+    const std::vector<cv::Vec3f> rowBody = rowColours(middle, first, last);
+    std::vector<Column> columns(static_cast<std::size_t>(length));
+    for (int x = first; x < last; ++x)
+        columns[static_cast<std::size_t>(x)] = readColumn(middle, x, rowBody);
 
-    std::vector<double> difference(static_cast<std::size_t>(length), 0);
-    for (int x = first; x < last; ++x) {
-        difference[static_cast<std::size_t>(x)] =
-            cv::norm(profile[static_cast<std::size_t>(x)] - bodyColour);
-    }
-    const double largest = *std::max_element(difference.begin(), difference.end());
+    double largest = 0;
+    for (const Column& column : columns) largest = std::max(largest, column.difference);
     const double threshold = std::max(kLeastBandDifference, kBandDifferenceShare * largest);
-    std::vector<std::pair<int, int>> runs;
+    std::vector<std::pair<int, int>> above;
     const int merge = std::max(1, static_cast<int>(length * kMergeShare));
     for (int x = first; x < last; ++x) {
-        if (difference[static_cast<std::size_t>(x)] < threshold) continue;
-        if (!runs.empty() && x - runs.back().second <= merge) {
-            runs.back().second = x + 1;
+        if (columns[static_cast<std::size_t>(x)].difference < threshold) continue;
+        if (!above.empty() && x - above.back().second <= merge) {
+            above.back().second = x + 1;
         } else {
-            runs.emplace_back(x, x + 1);
+            above.emplace_back(x, x + 1);
         }
     }
+    std::vector<std::pair<int, int>> runs;
+    for (const auto& [start, end] : above) splitAtValleys(columns, start, end, runs);
 
     // Each run's own colour from its middle columns, clear of the blur at its edges.
     struct Stretch {
         int start;
         int end;
         cv::Vec3f colour;
+        cv::Vec3f body;
         double difference;
     };
     std::vector<Stretch> found;
     const int narrowest = std::max(2, static_cast<int>(length * kNarrowestShare));
     for (const auto& [start, end] : runs) {
         const int width = end - start;
-        if (width < narrowest) continue;
+        // A run reaching an end is the cap's shading: a band has body on both sides.
+        if (width < narrowest || start == first || end == last) continue;
         const int from = start + width / 4;
         const int to = std::max(from + 1, end - width / 4);
-        const cv::Vec3f colour = medianColour(
-            std::span<const cv::Vec3f>(profile.data() + from, static_cast<std::size_t>(to - from)));
-        found.push_back({start, end, colour, cv::norm(colour - bodyColour)});
+        std::vector<cv::Vec3f> colours;
+        cv::Vec3f bodyColour(0, 0, 0);
+        for (int x = from; x < to; ++x) {
+            colours.push_back(columns[static_cast<std::size_t>(x)].colour);
+            bodyColour += columns[static_cast<std::size_t>(x)].body;
+        }
+        bodyColour /= static_cast<float>(to - from);
+        const cv::Vec3f colour = medianColour(colours);
+        found.push_back({start, end, colour, bodyColour, cv::norm(colour - bodyColour)});
     }
     if (found.size() > kMostBands) {
         std::nth_element(
@@ -161,9 +222,9 @@ std::vector<FoundBand> findBands(const cv::Mat& bgr, const cv::Vec3d& whites,
         band.features = {colour[0],
                          colour[1],
                          colour[2],
-                         colour[0] - bodyColour[0],
-                         colour[1] - bodyColour[1],
-                         colour[2] - bodyColour[2]};
+                         colour[0] - run.body[0],
+                         colour[1] - run.body[1],
+                         colour[2] - run.body[2]};
         bands.push_back(band);
     }
     return bands;

@@ -1,5 +1,5 @@
-// Finds the bands along the body's axis: the stretches of the body whose colour, across the
-// middle of the body, differs from the body's own.
+// Finds the bands along the body's axis: the stretches of the body that differ, across a good share
+// of its thickness, from the body's own colour in each row.
 #pragma once
 
 #include <opencv2/core.hpp>

@@ -78,7 +78,10 @@ int main(int argc, char** argv) {
             features.push_back(band.features);
             spans.push_back({band.start, band.end});
         }
-        nlohmann::json line = {{"file", path}, {"features", features}, {"spans", spans}};
+        nlohmann::json body = nlohmann::json::array();
+        for (const auto& corner : analysis.result.body) body.push_back({corner.x, corner.y});
+        nlohmann::json line = {
+            {"file", path}, {"body", body}, {"features", features}, {"spans", spans}};
         if (!analysis.result.error.empty()) line["error"] = analysis.result.error;
         nlohmann::json readings = nlohmann::json::array();
         for (const auto& reading : analysis.result.readings) {

@@ -1,0 +1,85 @@
+// Where the bands are found along a drawn body spoilt as photos spoil it: a lamp's glare along the
+// body hides each band in its middle and leaves it at the sides; a shadow across the body between
+// two bands joins them unless the finder parts them where the difference falls.
+#include "vision/band_finder.h"
+
+#include <gtest/gtest.h>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <ostream>
+#include <string>
+
+#include "rendered_resistor.h"
+#include "vision/colour_balance.h"
+
+namespace barvohm::vision {
+namespace {
+
+// Where the drawing's body lies, horizontal, centred.
+struct Body {
+    cv::Point2d centre;
+    double length;  // from the first band's end, as rendered_resistor places its bands
+    double thickness;
+};
+
+struct SpoiltCase {
+    std::string name;
+    void (*spoil)(cv::Mat& bgr, const Body& body);
+};
+
+void PrintTo(const SpoiltCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FoundBands : public ::testing::TestWithParam<SpoiltCase> {};
+
+TEST_P(FoundBands, AreWhereTheyWereDrawn) {
+    const testing::ResistorDrawing drawing{{"yellow", "violet", "red", "gold"}};
+    const testing::RenderedPhoto photo = testing::renderResistor(drawing);
+    cv::Mat bgr = cv::imdecode(photo.encoded, cv::IMREAD_COLOR);
+    const double length = drawing.bodyShare * drawing.width;
+    const Body drawn{{drawing.width / 2.0, drawing.height / 2.0}, length, 0.36 * length};
+    GetParam().spoil(bgr, drawn);
+    const cv::RotatedRect body(
+        cv::Point2f(drawn.centre),
+        cv::Size2f(static_cast<float>(photo.bodyLength), static_cast<float>(drawn.thickness)), 0);
+
+    const std::vector<FoundBand> bands = findBands(bgr, whiteLevels(bgr), body);
+
+    ASSERT_EQ(bands.size(), photo.bandCentres.size());
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        EXPECT_NEAR(bands[i].centre.x, photo.bandCentres[i].first, 0.05 * length) << "band " << i;
+    }
+}
+
+// Across the body from `from` to `to` of its length, and from `top` to `bottom` of its thickness
+// from its middle.
+void paint(cv::Mat& bgr, const Body& body, double from, double to, double top, double bottom,
+           const cv::Scalar& colour) {
+    const double left = body.centre.x - body.length / 2;
+    cv::rectangle(bgr, cv::Point2d(left + from * body.length, body.centre.y + top * body.thickness),
+                  cv::Point2d(left + to * body.length, body.centre.y + bottom * body.thickness),
+                  colour, cv::FILLED);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, FoundBands,
+    ::testing::Values(SpoiltCase{"Unspoilt", [](cv::Mat&, const Body&) {}},
+                      SpoiltCase{"GlareOverHalfTheBody",
+                                 [](cv::Mat& bgr, const Body& body) {
+                                     paint(bgr, body, 0, 1, -0.3, 0.2, cv::Scalar(245, 248, 250));
+                                 }},
+                      SpoiltCase{"ShadowBetweenTheFirstBands",
+                                 [](cv::Mat& bgr, const Body& body) {
+                                     const cv::Mat gap = bgr(cv::Rect(
+                                         cv::Point2d(body.centre.x - 0.25 * body.length,
+                                                     body.centre.y - 0.5 * body.thickness),
+                                         cv::Point2d(body.centre.x - 0.19 * body.length,
+                                                     body.centre.y + 0.5 * body.thickness)));
+                                     gap.convertTo(gap, -1, 0.8);
+                                 }}),
+    [](const ::testing::TestParamInfo<SpoiltCase>& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace barvohm::vision
