@@ -5,10 +5,14 @@
                                                photos of DIR/labels.jsonl (of the sources named,
                                                all when none)
   photo_model.py accuracy PROBE DIR            prints top-1 and top-3 per source, with each source
-                                               held out of the learning and measured, and with the
-                                               built-in model; then the colour confusion table
+                                               held out of the learning, the choice of features
+                                               included, and measured, and with the built-in
+                                               model; then the colour confusion table
 
 PROBE is the built barvohm-vision-probe. A source is the first folder of a photo's file name.
+The features a model weighs are chosen among FEATURE_SETS by leaving each learning source out in
+turn: the set whose bands are named best on the source left out, on the mean over sources, wins;
+so the choice, like the model, is made without the photos it is measured on.
 """
 import json
 import math
@@ -20,9 +24,22 @@ from collections import Counter, defaultdict
 
 COLOURS = ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey",
            "white", "gold", "silver"]
-FEATURES = 6
-# The least variance of a feature, so that a colour seen a few times does not become a point.
-VARIANCE_FLOOR = 9.0
+FEATURES = 9
+# The features' groups, as the reader computes them (vision/colour_model.h).
+SEEN, AGAINST_BODY, RATIO = [0, 1, 2], [3, 4, 5], [6, 7, 8]
+CHROMA, CHROMA_AGAINST_BODY = [1, 2], [4, 5]
+FEATURE_SETS = {
+    "as seen": SEEN,
+    "against the body": AGAINST_BODY,
+    "as seen and against the body": SEEN + AGAINST_BODY,
+    "ratio to the body": RATIO,
+    "ratio and chroma": RATIO + CHROMA,
+    "ratio and chroma against the body": RATIO + CHROMA_AGAINST_BODY,
+    "all": SEEN + AGAINST_BODY + RATIO,
+}
+# The least variance of each feature, so that a colour seen a few times does not become a point:
+# 3 units of L*a*b*, a tenth in the ratio's logarithm.
+VARIANCE_FLOOR = [9.0] * 6 + [0.01] * 3
 # The spread given to a colour the learning photos never show: it then weighs nothing.
 UNSEEN_VARIANCE = 1e4
 ROUNDS = 4
@@ -55,6 +72,8 @@ def log_likelihood(model, colour, features):
     index = COLOURS.index(colour)
     total = 0.0
     for f in range(FEATURES):
+        if not model["used"][f]:
+            continue
         variance = model["variance"][index][f]
         d = features[f] - model["mean"][index][f]
         total -= 0.5 * (d * d / variance + math.log(variance))
@@ -74,35 +93,68 @@ def widest_gap_last(record, order):
     return gaps[-1] >= max(gaps)
 
 
-def learn(photos, records):
-    samples = {}
+def aligned(photos, records, model):
+    """Each band of the photos whose bands were all found and nothing else, with its labelled
+    colour: (colour, features, source). Where the finder took a shadow for a band or missed one,
+    the bands that remain are matched to the wrong colours as often as not. The direction is the
+    one the model finds likelier, or without a model the one with the widest gap last."""
+    bands = []
+    for label in photos:
+        record = records[label["file"]]
+        features = record["features"]
+        if len(features) != len(label["bands"]):
+            continue
+        orders = directions(len(features))
+        if model is None:
+            best = next((o for o in orders if widest_gap_last(record, o)), orders[0])
+        else:
+            best = max(orders, key=lambda o: sum(log_likelihood(model, c, features[i])
+                                                 for c, i in zip(label["bands"], o)))
+        bands += [(colour, features[index], source(label))
+                  for colour, index in zip(label["bands"], best)]
+    return bands
+
+
+def learn(photos, records, used):
+    """The model of the features `used`, learnt from the photos, and its bands by colour."""
     model = None
+    samples = {}
     for _ in range(ROUNDS):
         samples = defaultdict(list)
-        for label in photos:
-            record = records[label["file"]]
-            features = record["features"]
-            # Only photos whose bands were all found and nothing else: where the finder took a
-            # shadow for a band or missed one, the bands that remain are matched to the wrong
-            # colours as often as not.
-            if len(features) != len(label["bands"]):
-                continue
-            orders = directions(len(features))
-            if model is None:
-                best = next((o for o in orders if widest_gap_last(record, o)), orders[0])
-            else:
-                best = max(orders, key=lambda o: sum(log_likelihood(model, c, features[i])
-                                                     for c, i in zip(label["bands"], o)))
-            for colour, index in zip(label["bands"], best):
-                samples[colour].append(features[index])
-        model = fit(samples)
+        for colour, features, _ in aligned(photos, records, model):
+            samples[colour].append(features)
+        model = fit(samples, used)
     return model, samples
 
 
-def fit(samples):
+def named_right(model, bands):
+    """The share of the bands whose likeliest colour is their label's."""
+    right = sum(max(COLOURS, key=lambda c: log_likelihood(model, c, features)) == colour
+                for colour, features, _ in bands)
+    return right / len(bands) if bands else 0.0
+
+
+def choose_features(photos, records):
+    """The name of the feature set that names the bands of each source best, learnt on the
+    others, on the mean over the sources."""
+    sources = sorted({source(l) for l in photos})
+    if len(sources) < 2:
+        sys.exit("the features are chosen by leaving a source out: name two sources at least")
+
+    def mean_named_right(used):
+        shares = []
+        for left_out in sources:
+            model, _ = learn([l for l in photos if source(l) != left_out], records, used)
+            shares.append(named_right(model, aligned(
+                [l for l in photos if source(l) == left_out], records, model)))
+        return sum(shares) / len(shares)
+    return max(FEATURE_SETS, key=lambda name: mean_named_right(FEATURE_SETS[name]))
+
+
+def fit(samples, used):
     everything = [s for values in samples.values() for s in values]
     pooled = [sum(s[f] for s in everything) / len(everything) for f in range(FEATURES)]
-    model = {"mean": [], "variance": []}
+    model = {"used": [f in used for f in range(FEATURES)], "mean": [], "variance": []}
     for colour in COLOURS:
         values = samples.get(colour, [])
         if not values:
@@ -110,14 +162,14 @@ def fit(samples):
             model["variance"].append([UNSEEN_VARIANCE] * FEATURES)
             continue
         mean = [sum(v[f] for v in values) / len(values) for f in range(FEATURES)]
-        variance = [max(VARIANCE_FLOOR, sum((v[f] - mean[f]) ** 2 for v in values) / len(values))
+        variance = [max(VARIANCE_FLOOR[f], sum((v[f] - mean[f]) ** 2 for v in values) / len(values))
                     for f in range(FEATURES)]
         model["mean"].append(mean)
         model["variance"].append(variance)
     return model
 
 
-def write_inc(model, path, sources):
+def write_inc(model, name, path, sources):
     def rows(table):
         return ",\n".join("    {" + ", ".join(f"{x:.4f}" for x in row) + "}" for row in table)
     with open(path, "w", encoding="utf-8") as out:
@@ -125,7 +177,10 @@ def write_inc(model, path, sources):
                   + ", ".join(sources) + ".\n")
         out.write("// Make it again: scripts/photo_model.sh DIR. Colours in this order: "
                   + " ".join(COLOURS) + ".\n")
-        out.write("{{{\n" + rows(model["mean"]) + "}},\n {{\n" + rows(model["variance"]) + "}}}\n")
+        out.write(f"// The features weighed: {name}.\n")
+        used = ", ".join("true" if u else "false" for u in model["used"])
+        out.write("{{" + used + "},\n {{\n" + rows(model["mean"]) + "}},\n {{\n"
+                  + rows(model["variance"]) + "}}}\n")
 
 
 def close(a, b):
@@ -161,7 +216,10 @@ def accuracy(program, directory):
     confusion = Counter()
     for held in sources:
         measured = [l for l in photos if source(l) == held]
-        model, _ = learn([l for l in photos if source(l) != held], records)
+        learning = [l for l in photos if source(l) != held]
+        features = choose_features(learning, records)
+        model, _ = learn(learning, records, FEATURE_SETS[features])
+        print(f"{held}: learnt on the others, weighing the features {features}", file=sys.stderr)
         held_records = probe(program, directory, measured, model)
         first, three, held_confusion = score(measured, held_records)
         confusion += held_confusion
@@ -191,11 +249,14 @@ def main():
     photos = labels(directory)
     chosen = sys.argv[4:] or sorted({source(l) for l in photos})
     photos = [l for l in photos if source(l) in chosen]
-    model, samples = learn(photos, probe(program, directory, photos))
+    records = probe(program, directory, photos)
+    features = choose_features(photos, records)
+    model, samples = learn(photos, records, FEATURE_SETS[features])
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "vision",
                         "colour_model.inc")
-    write_inc(model, path, chosen)
-    print("learnt from " + ", ".join(f"{c} {len(samples.get(c, []))}" for c in COLOURS))
+    write_inc(model, features, path, chosen)
+    print(f"weighing the features {features}, learnt from "
+          + ", ".join(f"{c} {len(samples.get(c, []))}" for c in COLOURS))
 
 
 if __name__ == "__main__":

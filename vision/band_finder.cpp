@@ -209,7 +209,6 @@ std::vector<FoundBand> findBands(const cv::Mat& bgr, const cv::Vec3d& whites,
 
     std::vector<FoundBand> bands;
     for (const Stretch& run : found) {
-        const cv::Vec3f& colour = run.colour;
         FoundBand band;
         band.start = static_cast<double>(run.start) / length;
         band.end = static_cast<double>(run.end) / length;
@@ -219,12 +218,7 @@ std::vector<FoundBand> findBands(const cv::Mat& bgr, const cv::Vec3d& whites,
         band.centre = {
             m.at<double>(0, 0) * along + m.at<double>(0, 1) * across + m.at<double>(0, 2),
             m.at<double>(1, 0) * along + m.at<double>(1, 1) * across + m.at<double>(1, 2)};
-        band.features = {colour[0],
-                         colour[1],
-                         colour[2],
-                         colour[0] - run.body[0],
-                         colour[1] - run.body[1],
-                         colour[2] - run.body[2]};
+        band.features = bandFeatures(run.colour, run.body);
         bands.push_back(band);
     }
     return bands;

@@ -3,18 +3,25 @@
 #pragma once
 
 #include <array>
+#include <opencv2/core.hpp>
 
 #include "core/colour_names.h"
 
 namespace barvohm::vision {
 
-// A band's colour in CIE L*a*b*, then its difference from the body's colour.
-inline constexpr int kFeatureCount = 6;
+// A band's colour in CIE L*a*b*, then its difference from the body's colour, then the logarithm of
+// its ratio to the body's in linear RGB (red, green, blue): under one light the ratio does not
+// depend on the light's colour or strength, where the body's colour does not change.
+inline constexpr int kFeatureCount = 9;
 using Features = std::array<double, kFeatureCount>;
 
+// The features of a band of colour `band` on a body of colour `body`, both in L*a*b*.
+Features bandFeatures(const cv::Vec3f& band, const cv::Vec3f& body);
+
 struct ColourModel {
+    std::array<bool, kFeatureCount> used{};  // the features the model weighs
     std::array<Features, kCodeColourCount> mean{};
-    std::array<Features, kCodeColourCount> variance{};  // per feature, above 0
+    std::array<Features, kCodeColourCount> variance{};  // per feature, above 0 where used
 };
 
 // The model made from every labelled photo, built into the reader.
