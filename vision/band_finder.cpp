@@ -30,8 +30,8 @@ constexpr double kBandDifferenceShare = 0.15;
 // Runs nearer than this share of the length are one band; a band is at least this wide.
 constexpr double kMergeShare = 0.01;
 constexpr double kNarrowestShare = 0.02;
-// A run falls to this share of its peaks on both sides where two bands meet: the body between
-// them shades unlike the rest.
+// A run falls below this share of its peaks on both sides where two bands meet, the body between
+// them shading unlike the rest; a band's edges are where it falls to this share of its peak.
 constexpr double kValleyShare = 0.5;
 // The bands kept at most, the strongest.
 constexpr std::size_t kMostBands = 8;
@@ -114,25 +114,40 @@ Column readColumn(const cv::Mat& lab, int x, std::span<const cv::Vec3f> rowBody)
     return column;
 }
 
-// The run [start, end) split at its deep valleys, into `runs`.
-void splitAtValleys(std::span<const Column> columns, int start, int end,
-                    std::vector<std::pair<int, int>>& runs) {
+// The run [start, end) parted at its deep valleys, each part narrowed to where it reaches
+// kValleyShare of its peak, into `runs`.
+void partAtValleys(std::span<const Column> columns, int start, int end,
+                   std::vector<std::pair<int, int>>& runs) {
     const auto difference = [&](int x) { return columns[static_cast<std::size_t>(x)].difference; };
-    int valley = -1;
-    for (int x = start + 1; x + 1 < end; ++x) {
-        if (valley < 0 || difference(x) < difference(valley)) valley = x;
+    std::vector<double> leftPeak(static_cast<std::size_t>(end - start));
+    std::vector<double> rightPeak(leftPeak.size());
+    for (int x = start, i = 0; x < end; ++x, ++i) {
+        leftPeak[static_cast<std::size_t>(i)] =
+            std::max(i > 0 ? leftPeak[static_cast<std::size_t>(i - 1)] : 0.0, difference(x));
     }
-    if (valley >= 0) {
-        double left = 0;
-        double right = 0;
-        for (int x = start; x < valley; ++x) left = std::max(left, difference(x));
-        for (int x = valley + 1; x < end; ++x) right = std::max(right, difference(x));
-        if (difference(valley) < kValleyShare * std::min(left, right)) {
-            splitAtValleys(columns, start, valley, runs);
-            splitAtValleys(columns, valley + 1, end, runs);
-            return;
+    for (int x = end - 1, i = end - start - 1; x >= start; --x, --i) {
+        rightPeak[static_cast<std::size_t>(i)] = std::max(
+            i + 1 < end - start ? rightPeak[static_cast<std::size_t>(i + 1)] : 0.0, difference(x));
+    }
+    // The deepest valley against the lower of the peaks around it.
+    int valley = -1;
+    double deepest = kValleyShare;
+    for (int x = start + 1; x + 1 < end; ++x) {
+        const auto i = static_cast<std::size_t>(x - start);
+        const double depth = difference(x) / std::min(leftPeak[i - 1], rightPeak[i + 1]);
+        if (depth < deepest) {
+            deepest = depth;
+            valley = x;
         }
     }
+    if (valley >= 0) {
+        partAtValleys(columns, start, valley, runs);
+        partAtValleys(columns, valley + 1, end, runs);
+        return;
+    }
+    const double edge = kValleyShare * leftPeak.back();
+    while (start < end && difference(start) < edge) ++start;
+    while (end > start && difference(end - 1) < edge) --end;
     runs.emplace_back(start, end);
 }
 
@@ -170,7 +185,7 @@ std::vector<FoundBand> findBands(const cv::Mat& bgr, const cv::Vec3d& whites,
         }
     }
     std::vector<std::pair<int, int>> runs;
-    for (const auto& [start, end] : above) splitAtValleys(columns, start, end, runs);
+    for (const auto& [start, end] : above) partAtValleys(columns, start, end, runs);
 
     // Each run's own colour from its middle columns, clear of the blur at its edges.
     struct Stretch {

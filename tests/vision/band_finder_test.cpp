@@ -53,33 +53,33 @@ TEST_P(FoundBands, AreWhereTheyWereDrawn) {
     }
 }
 
-// Across the body from `from` to `to` of its length, and from `top` to `bottom` of its thickness
-// from its middle.
-void paint(cv::Mat& bgr, const Body& body, double from, double to, double top, double bottom,
-           const cv::Scalar& colour) {
-    const double left = body.centre.x - body.length / 2;
-    cv::rectangle(bgr, cv::Point2d(left + from * body.length, body.centre.y + top * body.thickness),
-                  cv::Point2d(left + to * body.length, body.centre.y + bottom * body.thickness),
-                  colour, cv::FILLED);
+// Across the body from `from` to `to` of its length from its middle: painted over, from `top` to
+// `bottom` of its thickness from its middle, or darkened by `factor` across all of it.
+cv::Rect across(const Body& body, double from, double to, double top, double bottom) {
+    return cv::Rect(
+        cv::Point2d(body.centre.x + from * body.length, body.centre.y + top * body.thickness),
+        cv::Point2d(body.centre.x + to * body.length, body.centre.y + bottom * body.thickness));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drawings, FoundBands,
-    ::testing::Values(SpoiltCase{"Unspoilt", [](cv::Mat&, const Body&) {}},
-                      SpoiltCase{"GlareOverHalfTheBody",
-                                 [](cv::Mat& bgr, const Body& body) {
-                                     paint(bgr, body, 0, 1, -0.3, 0.2, cv::Scalar(245, 248, 250));
-                                 }},
-                      SpoiltCase{"ShadowBetweenTheFirstBands",
-                                 [](cv::Mat& bgr, const Body& body) {
-                                     const cv::Mat gap = bgr(cv::Rect(
-                                         cv::Point2d(body.centre.x - 0.25 * body.length,
-                                                     body.centre.y - 0.5 * body.thickness),
-                                         cv::Point2d(body.centre.x - 0.19 * body.length,
-                                                     body.centre.y + 0.5 * body.thickness)));
-                                     gap.convertTo(gap, -1, 0.8);
-                                 }}),
-    [](const ::testing::TestParamInfo<SpoiltCase>& row) { return row.param.name; });
+void glare(cv::Mat& bgr, const Body& body) {
+    bgr(across(body, -0.5, 0.5, -0.3, 0.2)) = cv::Scalar(245, 248, 250);
+}
+
+void darken(cv::Mat& bgr, const Body& body, double from, double to, double factor) {
+    const cv::Mat part = bgr(across(body, from, to, -0.5, 0.5));
+    part.convertTo(part, -1, factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, FoundBands,
+                         ::testing::Values(SpoiltCase{"Unspoilt", [](cv::Mat&, const Body&) {}},
+                                           SpoiltCase{"GlareOverHalfTheBody", glare},
+                                           SpoiltCase{"ShadowBetweenTheFirstBands",
+                                                      [](cv::Mat& bgr, const Body& body) {
+                                                          darken(bgr, body, -0.25, -0.19, 0.8);
+                                                      }}),
+                         [](const ::testing::TestParamInfo<SpoiltCase>& row) {
+                             return row.param.name;
+                         });
 
 }  // namespace
 }  // namespace barvohm::vision
