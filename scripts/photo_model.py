@@ -40,8 +40,6 @@ FEATURE_SETS = {
 # The least variance of each feature, so that a colour seen a few times does not become a point:
 # 3 units of L*a*b*, a tenth in the ratio's logarithm.
 VARIANCE_FLOOR = [9.0] * 6 + [0.01] * 3
-# The spread given to a colour the learning photos never show: it then weighs nothing.
-UNSEEN_VARIANCE = 1e4
 ROUNDS = 4
 
 
@@ -152,14 +150,18 @@ def choose_features(photos, records):
 
 
 def fit(samples, used):
+    # A colour the learning photos never show could lie anywhere the bands do: it takes the mean
+    # and spread of all the bands, and so wins only a band that fits no colour seen.
     everything = [s for values in samples.values() for s in values]
     pooled = [sum(s[f] for s in everything) / len(everything) for f in range(FEATURES)]
+    spread = [sum((s[f] - pooled[f]) ** 2 for s in everything) / len(everything)
+              for f in range(FEATURES)]
     model = {"used": [f in used for f in range(FEATURES)], "mean": [], "variance": []}
     for colour in COLOURS:
         values = samples.get(colour, [])
         if not values:
             model["mean"].append(pooled)
-            model["variance"].append([UNSEEN_VARIANCE] * FEATURES)
+            model["variance"].append(spread)
             continue
         mean = [sum(v[f] for v in values) / len(values) for f in range(FEATURES)]
         variance = [max(VARIANCE_FLOOR[f], sum((v[f] - mean[f]) ** 2 for v in values) / len(values))
