@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <opencv2/imgproc.hpp>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -158,27 +159,31 @@ std::optional<cv::RotatedRect> dominantBody(const cv::Mat& difference) {
 
 }  // namespace
 
-std::optional<cv::RotatedRect> findBody(const cv::Mat& lab) {
+std::vector<cv::RotatedRect> findBodies(const cv::Mat& lab) {
     const Dominant dominant = dominantColour(lab);
     const cv::Mat difference = differenceFrom(lab, dominant.colour);
     const int side = std::min(lab.cols, lab.rows);
     const double chroma = std::hypot(dominant.colour[1], dominant.colour[2]);
+    const std::optional<cv::RotatedRect> dominantRegion = dominantBody(difference);
+    const bool fillsThePicture =
+        dominantRegion &&
+        dominantRegion->size.area() >= kBodyShare * static_cast<double>(lab.total());
 
-    if (chroma >= kBodyChroma) {
-        // A colourful dominant colour spread over a third of the picture is a body filling it,
-        // shaded along its length so that no one cell of the histogram holds much of it.
-        if (auto body = dominantBody(difference);
-            body && body->size.area() >= kBodyShare * static_cast<double>(lab.total()))
-            return body;
-    }
+    std::vector<cv::RotatedRect> bodies;
+    // A colourful dominant colour spread over a third of the picture is a body filling it,
+    // shaded along its length so that no one cell of the histogram holds much of it.
+    if (chroma >= kBodyChroma && fillsThePicture) bodies.push_back(*dominantRegion);
     // Closed first, so that a highlight as light as the background leaves no hole in the body.
     cv::Mat foreground = difference > kForegroundDifference;
     const int hole = std::max(3, side / 80);
     cv::morphologyEx(foreground, foreground, cv::MORPH_CLOSE,
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(hole, hole)));
     fillHighlights(foreground);
-    if (auto body = apartFromBackground(foreground)) return body;
-    return dominantBody(difference);
+    if (auto body = apartFromBackground(foreground)) bodies.push_back(*body);
+    // A pale body filling the picture looks like a background with its bands apart from it.
+    if (dominantRegion && !(chroma >= kBodyChroma && fillsThePicture))
+        bodies.push_back(*dominantRegion);
+    return bodies;
 }
 
 }  // namespace barvohm::vision

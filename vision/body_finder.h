@@ -1,14 +1,16 @@
-// Finds the resistor's body in the working picture: the largest thick blob that differs from the
-// picture's dominant colour, lead wires opened away; or, in a tight crop where the body itself is
-// the dominant colour, the region of that colour.
+// Finds where the resistor's body may be in the working picture: the largest thick blob that
+// differs from the picture's dominant colour, lead wires opened away; or, in a tight crop where the
+// body itself is the dominant colour, the region of that colour.
 #pragma once
 
 #include <opencv2/core.hpp>
-#include <optional>
+#include <vector>
 
 namespace barvohm::vision {
 
-// The body as a rotated rectangle whose width runs along the body's axis.
-std::optional<cv::RotatedRect> findBody(const cv::Mat& lab);
+// The places the body may be, the likeliest first, each a rotated rectangle whose width runs
+// along the body's axis; none when nothing in the picture is shaped like a body. Which is the
+// body, the bands found in it tell.
+std::vector<cv::RotatedRect> findBodies(const cv::Mat& lab);
 
 }  // namespace barvohm::vision

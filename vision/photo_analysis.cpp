@@ -19,6 +19,17 @@ PhotoPoint inPhoto(const cv::Point2d& point, double scale) {
     return {(point.x + 0.5) * scale - 0.5, (point.y + 0.5) * scale - 0.5};
 }
 
+// The least bands a code has.
+constexpr std::size_t kLeastBands = 4;
+
+// A body found in the working picture, in the detail picture, where it is this much larger.
+cv::RotatedRect inDetail(const cv::RotatedRect& body, const WorkingImage& image) {
+    const double zoom = image.scale / image.detailScale;
+    const cv::Point2f centre((body.center.x + 0.5F) * static_cast<float>(zoom) - 0.5F,
+                             (body.center.y + 0.5F) * static_cast<float>(zoom) - 0.5F);
+    return {centre, body.size * static_cast<float>(zoom), body.angle};
+}
+
 }  // namespace
 
 PhotoAnalysis analysePhoto(std::span<const unsigned char> encoded, const ColourModel& model) {
@@ -31,21 +42,25 @@ PhotoAnalysis analysePhoto(std::span<const unsigned char> encoded, const ColourM
     }
     const WorkingImage& image = std::get<WorkingImage>(work);
     const cv::Vec3d whites = whiteLevels(image.bgr);
-    const std::optional<cv::RotatedRect> body = findBody(balancedLab(image.bgr, whites));
-    if (!body) {
+    const std::vector<cv::RotatedRect> bodies = findBodies(balancedLab(image.bgr, whites));
+    if (bodies.empty()) {
         result.error = kNoResistorFound;
         return analysis;
+    }
+    // The likeliest place that shows as many bands as a code has, or else the likeliest.
+    const cv::RotatedRect* body = &bodies.front();
+    analysis.bands = findBands(image.detail, whites, inDetail(*body, image));
+    for (auto place = bodies.begin() + 1;
+         analysis.bands.size() < kLeastBands && place != bodies.end(); ++place) {
+        std::vector<FoundBand> bands = findBands(image.detail, whites, inDetail(*place, image));
+        if (bands.size() < kLeastBands) continue;
+        body = &*place;
+        analysis.bands = std::move(bands);
     }
     cv::Point2f corners[4];
     body->points(corners);
     for (const cv::Point2f& corner : corners) result.body.push_back(inPhoto(corner, image.scale));
-    // The bands are read in the detail picture, where the body is this much larger.
-    const double zoom = image.scale / image.detailScale;
-    const cv::Point2f centre((body->center.x + 0.5F) * static_cast<float>(zoom) - 0.5F,
-                             (body->center.y + 0.5F) * static_cast<float>(zoom) - 0.5F);
-    const cv::RotatedRect detailBody(centre, body->size * static_cast<float>(zoom), body->angle);
-    analysis.bands = findBands(image.detail, whites, detailBody);
-    const double bodyLength = detailBody.size.width * image.detailScale;
+    const double bodyLength = inDetail(*body, image).size.width * image.detailScale;
     const std::vector<FoundBand>& found = analysis.bands;
     std::vector<SeenBand> seen;
     for (const FoundBand& band : found) {

@@ -43,6 +43,7 @@ cv::Scalar bodyPaint() {
     return bgrOfLab(sum[0], sum[1], sum[2]);
 }
 
+const cv::Scalar kPaleBody(222, 228, 232);
 const cv::Scalar kBackground(250, 250, 250);
 const cv::Scalar kLead(150, 150, 150);
 
@@ -76,10 +77,11 @@ RenderedPhoto renderResistor(const ResistorDrawing& drawing, const std::string& 
     std::vector<cv::Point> outline;
     for (const cv::Point2f& c : corners)
         outline.emplace_back(static_cast<int>(c.x), static_cast<int>(c.y));
-    cv::fillConvexPoly(picture, outline, bodyPaint(), cv::LINE_AA);
+    const cv::Scalar bodyColour = drawing.paleBody ? kPaleBody : bodyPaint();
+    cv::fillConvexPoly(picture, outline, bodyColour, cv::LINE_AA);
     const int capRadius = static_cast<int>(thickness * 0.58);
     for (double end : {0.1, 0.9})
-        cv::circle(picture, at(end), capRadius, bodyPaint(), cv::FILLED, cv::LINE_AA);
+        cv::circle(picture, at(end), capRadius, bodyColour, cv::FILLED, cv::LINE_AA);
 
     const std::vector<double> places = count == 4 ? std::vector<double>{0.22, 0.34, 0.46, 0.76}
                                                   : std::vector<double>{0.2, 0.3, 0.4, 0.5, 0.78};

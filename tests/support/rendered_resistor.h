@@ -14,6 +14,7 @@ struct ResistorDrawing {
     int width = 640;
     int height = 480;
     double bodyShare = 0.35;  // the body's length as a share of the picture's width
+    bool paleBody = false;    // nearly white, as on some power resistors, instead of beige
 };
 
 struct RenderedPhoto {

@@ -40,8 +40,9 @@ TEST_P(FoundBody, CoversTheDrawnBody) {
                     cv::Size(static_cast<int>(0.04 * length), static_cast<int>(0.1 * length)), 0, 0,
                     360, bgr.at<cv::Vec3b>(0, 0), cv::FILLED);
     }
-    const std::optional<cv::RotatedRect> body = findBody(balancedLab(bgr, whiteLevels(bgr)));
-    ASSERT_TRUE(body.has_value());
+    const std::vector<cv::RotatedRect> bodies = findBodies(balancedLab(bgr, whiteLevels(bgr)));
+    ASSERT_FALSE(bodies.empty());
+    const cv::RotatedRect* body = &bodies.front();
     // A close-up cuts the body at the picture's edges.
     const double seenLength = std::min(photo.bodyLength, static_cast<double>(drawing.width));
     EXPECT_NEAR(body->size.width, seenLength, 0.2 * seenLength);

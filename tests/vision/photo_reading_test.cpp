@@ -63,6 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
     Drawings, DrawnResistor,
     ::testing::Values(
         DrawnCase{"FiveBands", {{"red", "black", "black", "red", "red"}, -20}, ".png", 20000},
+        // The body, nearly white, fills the picture and looks like a background.
+        DrawnCase{"PaleCloseUp",
+                  {{"red", "red", "black", "red", "red"}, 0, 640, 300, 1.15, true},
+                  ".png",
+                  22000},
         DrawnCase{
             "FiveBandsReversed", {{"yellow", "violet", "black", "red", "red"}, 160}, ".png", 47000},
         // Big enough that the bands are read in a larger picture than the body is found in.
