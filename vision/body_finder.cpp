@@ -102,6 +102,12 @@ std::optional<cv::RotatedRect> largestComponent(const cv::Mat& mask, Fits fits) 
     return best;
 }
 
+bool inside(const cv::RotatedRect& rect, const cv::Point2f& point) {
+    cv::Point2f corners[4];
+    rect.points(corners);
+    return cv::pointPolygonTest(std::vector<cv::Point2f>(corners, corners + 4), point, false) >= 0;
+}
+
 double aspect(const cv::RotatedRect& rect) {
     const double shorter = std::min(rect.size.width, rect.size.height);
     return shorter > 0 ? std::max(rect.size.width, rect.size.height) / shorter : 0;
@@ -140,7 +146,7 @@ std::optional<cv::RotatedRect> apartFromBackground(const cv::Mat& foreground) {
     cv::morphologyEx(foreground, opened, cv::MORPH_OPEN,
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(stub, stub)));
     const auto second = largestComponent(opened, fits);
-    return alongAxis(second && second->boundingRect().contains(first->center) ? *second : *first);
+    return alongAxis(second && inside(*first, second->center) ? *second : *first);
 }
 
 // A tight crop: the body is the dominant colour, all of it, around its bands.

@@ -18,9 +18,18 @@ namespace {
 struct BodyCase {
     std::string name;
     testing::ResistorDrawing drawing;
-    // A highlight as light as the background across most of the body, near one cap.
-    bool glareNearACap = false;
+    // What the photo adds to the drawing, horizontal, given the body's length.
+    void (*spoil)(cv::Mat& bgr, double length) = [](cv::Mat&, double) {};
 };
+
+// A highlight as light as the background across most of the body, near one cap.
+void glareNearACap(cv::Mat& bgr, double length) {
+    const cv::Point centre(static_cast<int>(bgr.cols / 2.0 + 0.3 * length),
+                           static_cast<int>(bgr.rows / 2.0 - 0.02 * length));
+    cv::ellipse(bgr, centre,
+                cv::Size(static_cast<int>(0.04 * length), static_cast<int>(0.1 * length)), 0, 0,
+                360, bgr.at<cv::Vec3b>(0, 0), cv::FILLED);
+}
 
 void PrintTo(const BodyCase& c, std::ostream* out) {
     *out << c.name;
@@ -32,14 +41,7 @@ TEST_P(FoundBody, CoversTheDrawnBody) {
     const testing::ResistorDrawing& drawing = GetParam().drawing;
     const testing::RenderedPhoto photo = testing::renderResistor(drawing);
     cv::Mat bgr = cv::imdecode(photo.encoded, cv::IMREAD_COLOR);
-    if (GetParam().glareNearACap) {
-        const double length = drawing.bodyShare * drawing.width;
-        const cv::Point centre(static_cast<int>(drawing.width / 2.0 + 0.3 * length),
-                               static_cast<int>(drawing.height / 2.0 - 0.02 * length));
-        cv::ellipse(bgr, centre,
-                    cv::Size(static_cast<int>(0.04 * length), static_cast<int>(0.1 * length)), 0, 0,
-                    360, bgr.at<cv::Vec3b>(0, 0), cv::FILLED);
-    }
+    GetParam().spoil(bgr, drawing.bodyShare * drawing.width);
     const std::vector<cv::RotatedRect> bodies = findBodies(balancedLab(bgr, whiteLevels(bgr)));
     ASSERT_FALSE(bodies.empty());
     const cv::RotatedRect* body = &bodies.front();
@@ -52,10 +54,10 @@ TEST_P(FoundBody, CoversTheDrawnBody) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drawings, FoundBody,
-    ::testing::Values(BodyCase{"OnABackground", {{"yellow", "violet", "red", "gold"}, 30}},
-                      BodyCase{"GlareNearACap", {{"yellow", "violet", "red", "gold"}}, true},
-                      BodyCase{"CloseUp",
-                               {{"yellow", "violet", "black", "red", "red"}, 0, 640, 300, 1.15}}),
+    ::testing::Values(
+        BodyCase{"OnABackground", {{"yellow", "violet", "red", "gold"}, 30}},
+        BodyCase{"GlareNearACap", {{"yellow", "violet", "red", "gold"}}, glareNearACap},
+        BodyCase{"CloseUp", {{"yellow", "violet", "black", "red", "red"}, 0, 640, 300, 1.15}}),
     [](const ::testing::TestParamInfo<BodyCase>& row) { return row.param.name; });
 
 }  // namespace
