@@ -155,8 +155,12 @@ std::optional<cv::RotatedRect> dominantBody(const cv::Mat& difference) {
     const int speck = std::max(3, std::min(difference.cols, difference.rows) / 80);
     cv::morphologyEx(own, own, cv::MORPH_OPEN,
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(speck, speck)));
+    // The outlines hold the hull of the whole region, in far fewer points.
+    std::vector<std::vector<cv::Point>> outlines;
+    cv::findContours(own, outlines, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
     std::vector<cv::Point> points;
-    cv::findNonZero(own, points);
+    for (const auto& outline : outlines)
+        points.insert(points.end(), outline.begin(), outline.end());
     if (points.empty()) return std::nullopt;
     const cv::RotatedRect body = alongAxis(cv::minAreaRect(points));
     if (aspect(body) < kLeastAspect) return std::nullopt;
