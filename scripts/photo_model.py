@@ -12,7 +12,9 @@
 PROBE is the built barvohm-vision-probe. A source is the first folder of a photo's file name.
 The features a model weighs are chosen among FEATURE_SETS by leaving each learning source out in
 turn: the set whose bands are named best on the source left out, on the mean over sources, wins;
-so the choice, like the model, is made without the photos it is measured on.
+then its temperature, which softens the likelihoods for a camera not seen, among TEMPERATURES, the
+one that gives the bands left out their labelled colours the likeliest. So the choices, like the
+model, are made without the photos it is measured on.
 """
 import json
 import math
@@ -41,6 +43,11 @@ FEATURE_SETS = {
 # 3 units of L*a*b*, a tenth in the ratio's logarithm.
 VARIANCE_FLOOR = [9.0] * 6 + [0.01] * 3
 ROUNDS = 4
+# The share of a band's likelihood the reader spreads evenly over the colours
+# (vision/colour_model.cpp), and the temperatures tried: at 8, a colour e^8 times likelier than
+# another counts e times, and the decoder's priors much more; above it the colours hardly count.
+FLOOR_SHARE = 0.02
+TEMPERATURES = [1, 1.5, 2, 3, 4, 6, 8]
 
 
 def labels(directory):
@@ -132,21 +139,48 @@ def named_right(model, bands):
     return right / len(bands) if bands else 0.0
 
 
-def choose_features(photos, records):
-    """The name of the feature set that names the bands of each source best, learnt on the
-    others, on the mean over the sources."""
+def log_named(model, bands):
+    """The mean logarithm of the likelihood the reader gives each band's labelled colour."""
+    total = 0.0
+    for colour, features, _ in bands:
+        logs = [log_likelihood(model, c, features) / model["temperature"] for c in COLOURS]
+        best = max(logs)
+        weights = [math.exp(l - best) for l in logs]
+        share = weights[COLOURS.index(colour)] / sum(weights)
+        total += math.log((1 - FLOOR_SHARE) * share + FLOOR_SHARE / len(COLOURS))
+    return total / len(bands) if bands else 0.0
+
+
+def choose(photos, records):
+    """The feature set and temperature for a model of these photos, each source left out in
+    turn and measured on a model learnt on the others: the set that names the most bands right,
+    on the mean over the sources, then the temperature that gives their labelled colours the
+    likeliest."""
     sources = sorted({source(l) for l in photos})
     if len(sources) < 2:
         sys.exit("the features are chosen by leaving a source out: name two sources at least")
 
-    def mean_named_right(used):
-        shares = []
+    def folds(used):
+        """Each source's bands with the model learnt on the others."""
+        result = []
         for left_out in sources:
             model, _ = learn([l for l in photos if source(l) != left_out], records, used)
-            shares.append(named_right(model, aligned(
-                [l for l in photos if source(l) == left_out], records, model)))
+            result.append((model, aligned([l for l in photos if source(l) == left_out], records,
+                                          model)))
+        return result
+
+    def mean_named_right(name):
+        shares = [named_right(model, bands) for model, bands in folds(FEATURE_SETS[name])]
         return sum(shares) / len(shares)
-    return max(FEATURE_SETS, key=lambda name: mean_named_right(FEATURE_SETS[name]))
+    features = max(FEATURE_SETS, key=mean_named_right)
+    chosen_folds = folds(FEATURE_SETS[features])
+
+    def mean_log_named(temperature):
+        total = 0.0
+        for model, bands in chosen_folds:
+            total += log_named(dict(model, temperature=temperature), bands)
+        return total / len(chosen_folds)
+    return features, max(TEMPERATURES, key=mean_log_named)
 
 
 def fit(samples, used):
@@ -156,7 +190,8 @@ def fit(samples, used):
     pooled = [sum(s[f] for s in everything) / len(everything) for f in range(FEATURES)]
     spread = [sum((s[f] - pooled[f]) ** 2 for s in everything) / len(everything)
               for f in range(FEATURES)]
-    model = {"used": [f in used for f in range(FEATURES)], "mean": [], "variance": []}
+    model = {"used": [f in used for f in range(FEATURES)], "mean": [], "variance": [],
+             "temperature": 1}
     for colour in COLOURS:
         values = samples.get(colour, [])
         if not values:
@@ -179,10 +214,10 @@ def write_inc(model, name, path, sources):
                   + ", ".join(sources) + ".\n")
         out.write("// Make it again: scripts/photo_model.sh DIR. Colours in this order: "
                   + " ".join(COLOURS) + ".\n")
-        out.write(f"// The features weighed: {name}.\n")
+        out.write(f"// The features weighed: {name}; the temperature: {model['temperature']}.\n")
         used = ", ".join("true" if u else "false" for u in model["used"])
         out.write("{{" + used + "},\n {{\n" + rows(model["mean"]) + "}},\n {{\n"
-                  + rows(model["variance"]) + "}}}\n")
+                  + rows(model["variance"]) + "}},\n " + f"{model['temperature']}" + "}\n")
 
 
 def close(a, b):
@@ -219,9 +254,11 @@ def accuracy(program, directory):
     for held in sources:
         measured = [l for l in photos if source(l) == held]
         learning = [l for l in photos if source(l) != held]
-        features = choose_features(learning, records)
+        features, temperature = choose(learning, records)
         model, _ = learn(learning, records, FEATURE_SETS[features])
-        print(f"{held}: learnt on the others, weighing the features {features}", file=sys.stderr)
+        model["temperature"] = temperature
+        print(f"{held}: learnt on the others, weighing the features {features}, at the"
+              f" temperature {temperature}", file=sys.stderr)
         held_records = probe(program, directory, measured, model)
         first, three, held_confusion = score(measured, held_records)
         confusion += held_confusion
@@ -252,12 +289,13 @@ def main():
     chosen = sys.argv[4:] or sorted({source(l) for l in photos})
     photos = [l for l in photos if source(l) in chosen]
     records = probe(program, directory, photos)
-    features = choose_features(photos, records)
+    features, temperature = choose(photos, records)
     model, samples = learn(photos, records, FEATURE_SETS[features])
+    model["temperature"] = temperature
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "vision",
                         "colour_model.inc")
     write_inc(model, features, path, chosen)
-    print(f"weighing the features {features}, learnt from "
+    print(f"weighing the features {features} at the temperature {temperature}, learnt from "
           + ", ".join(f"{c} {len(samples.get(c, []))}" for c in COLOURS))
 
 

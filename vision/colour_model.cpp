@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <opencv2/imgproc.hpp>
+#include <stdexcept>
 
 namespace barvohm::vision {
 namespace {
@@ -53,6 +54,8 @@ const ColourModel& builtInColourModel() {
 
 std::array<double, kCodeColourCount> colourLikelihoods(const ColourModel& model,
                                                        const Features& features) {
+    if (!(model.temperature >= 1))
+        throw std::invalid_argument("a colour model's temperature below 1");
     std::array<double, kCodeColourCount> logs{};
     for (std::size_t c = 0; c < logs.size(); ++c) {
         double sum = 0;
@@ -68,7 +71,7 @@ std::array<double, kCodeColourCount> colourLikelihoods(const ColourModel& model,
     std::array<double, kCodeColourCount> likelihoods{};
     double total = 0;
     for (std::size_t c = 0; c < logs.size(); ++c) {
-        likelihoods[c] = std::exp(logs[c] - best);
+        likelihoods[c] = std::exp((logs[c] - best) / model.temperature);
         total += likelihoods[c];
     }
     for (double& l : likelihoods) {

@@ -22,6 +22,9 @@ struct ColourModel {
     std::array<bool, kFeatureCount> used{};  // the features the model weighs
     std::array<Features, kCodeColourCount> mean{};
     std::array<Features, kCodeColourCount> variance{};  // per feature, above 0 where used
+    // The log-likelihoods are divided by this, 1 or more: a camera the model has not seen shows
+    // colours farther from the learnt ones than the learning photos' own spread.
+    double temperature = 1;
 };
 
 // The model made from every labelled photo, built into the reader.

@@ -1,9 +1,10 @@
 // A band's features and the colours' likelihoods: the ratio to the body is the same under any
-// light, and a model weighs only the features it was learnt on.
+// light, a model weighs only the features it was learnt on, and its temperature softens the odds.
 #include "vision/colour_model.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
@@ -62,6 +63,26 @@ TEST(ColourLikelihoods, WeighOnlyTheFeaturesTheModelUses) {
     double total = 0;
     for (double l : unweighed) total += l;
     EXPECT_NEAR(total, 1, 1e-12);
+}
+
+TEST(ColourLikelihoods, ATemperatureTakesTheRootOfTheOdds) {
+    ColourModel model;
+    model.used.fill(true);
+    for (auto& variance : model.variance) variance.fill(1);
+    for (auto& mean : model.mean) mean[0] = 100;  // far from the band: no likelier than the floor
+    model.mean[0][0] = 0;
+    model.mean[1][0] = 2;  // two units away from the band: e^-2 as likely as the first colour
+    const Features features{};
+    const auto share = [&](double temperature) {
+        model.temperature = temperature;
+        const auto l = colourLikelihoods(model, features);
+        // Less the share every colour keeps, the ratio of the two colours' likelihoods.
+        const double floor = *std::min_element(l.begin(), l.end());
+        return (l[1] - floor) / (l[0] - floor);
+    };
+    EXPECT_NEAR(share(1), std::exp(-2.0), 1e-9);
+    EXPECT_NEAR(share(4), std::exp(-0.5), 1e-9);
+    EXPECT_THROW(share(0.5), std::invalid_argument);
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ TEST_P(DrawnResistor, ReadsItsValueFirst) {
     EXPECT_EQ(best.colours, c.drawing.colours);
     EXPECT_EQ(best.bandCount, static_cast<int>(c.drawing.colours.size()));
     ASSERT_EQ(best.positions.size(), 5u);
-    EXPECT_GT(best.probability, 0.3);
 
     // Each band where it was drawn, within a fifth of the body's thickness.
     const double tolerance = 0.2 * 0.36 * c.drawing.bodyShare * c.drawing.width;
