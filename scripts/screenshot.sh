@@ -63,7 +63,7 @@ dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Odpor z fotogra
 sleep 0.5
 import -window "$dialog" png:docs/photo-reading.png
 echo "docs/photo-reading.png written"
-xdotool key --window "$dialog" Escape
+xdotool key Escape
 close_with_alt_f4
 rm -f "$photo"
 stop_virtual_display
