@@ -35,10 +35,10 @@ constexpr std::size_t kMostSeenBands = 8;
 
 // The commonness of each tolerance on a code of a band count, in the tolerance table's order
 // (10 %, 5 %, 1 %, 2 %, 0,5 %, 0,25 %, 0,1 %): 4-band parts are mostly 5 % or 10 %, 5-band 1 %
-// or 2 %.
+// or 2 %; precision parts carry five bands, and hardly any 5-band part is 10 %.
 using ToleranceOdds = std::array<double, kToleranceCount>;
-constexpr ToleranceOdds kFourBandTolerance = {0.5, 1, 0.3, 0.3, 0.1, 0.1, 0.1};
-constexpr ToleranceOdds kFiveBandTolerance = {0.2, 0.3, 1, 0.5, 0.2, 0.2, 0.2};
+constexpr ToleranceOdds kFourBandTolerance = {0.5, 1, 0.3, 0.3, 0.02, 0.02, 0.02};
+constexpr ToleranceOdds kFiveBandTolerance = {0.02, 0.3, 1, 0.5, 0.2, 0.2, 0.2};
 
 // The colour index of each position of a band table, from the Czech names the tables share.
 template <std::size_t N>

@@ -115,6 +115,18 @@ TEST(Decoding, TheSeriesPriorBreaksATieButNeverHidesAClearReading) {
     EXPECT_DOUBLE_EQ(static_cast<double>(clear[0].ohms), 4200);
 }
 
+TEST(Decoding, APrecisionPartsToleranceIsUnusualOnFourBandsAndTenPerCentOnFive) {
+    // The tolerance band looks thirty times more like the unusual colour than the usual one.
+    const auto leaning = [](std::vector<std::string> colours, const std::string& unusual) {
+        std::vector<SeenBand> bands = laidOut(colours);
+        bands.back().likelihood[static_cast<std::size_t>(colourIndex(unusual))] = 0.9;
+        bands.back().likelihood[static_cast<std::size_t>(colourIndex(colours.back()))] = 0.03;
+        return names(decodeBands(bands, 1)[0]).back();
+    };
+    EXPECT_EQ(leaning({"yellow", "violet", "red", "gold"}, "blue"), "gold");
+    EXPECT_EQ(leaning({"brown", "black", "black", "red", "brown"}, "silver"), "brown");
+}
+
 TEST(Decoding, ASpuriousBandIsLeftOut) {
     // A smear of no colour in particular just past the tolerance band, at the cap.
     std::vector<SeenBand> bands = laidOut({"yellow", "violet", "red", "gold"});
