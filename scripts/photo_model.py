@@ -6,8 +6,9 @@
                                                all when none)
   photo_model.py accuracy PROBE DIR            prints top-1 and top-3 per source, with each source
                                                held out of the learning, the choice of features
-                                               included, and measured, and with the built-in
-                                               model; then the colour confusion table
+                                               and temperature included, and measured, and with
+                                               the built-in model; then the colour confusion
+                                               table
 
 PROBE is the built barvohm-vision-probe. A source is the first folder of a photo's file name.
 The features a model weighs are chosen among FEATURE_SETS by leaving each learning source out in
