@@ -22,13 +22,8 @@ constexpr double kMostAspect = 9;
 // A hole in the foreground smaller than this share of the picture is a highlight on the body.
 constexpr double kLargestHighlightShare = 0.02;
 
-struct Dominant {
-    cv::Vec3f colour;
-    double share;
-};
-
 // The mean of the most populated cell of a coarse L*a*b* histogram.
-Dominant dominantColour(const cv::Mat& lab) {
+cv::Vec3f dominantColour(const cv::Mat& lab) {
     constexpr int kCells = 12;
     const auto cell = [](const cv::Vec3f& p) {
         const int l = std::clamp(static_cast<int>(p[0] / 100 * kCells), 0, kCells - 1);
@@ -50,8 +45,7 @@ Dominant dominantColour(const cv::Mat& lab) {
             if (cell(p) == best) sum += cv::Vec3d(p);
         }
     }
-    const int count = counts[static_cast<std::size_t>(best)];
-    return {cv::Vec3f(sum / count), static_cast<double>(count) / static_cast<double>(lab.total())};
+    return cv::Vec3f(sum / counts[static_cast<std::size_t>(best)]);
 }
 
 cv::Mat differenceFrom(const cv::Mat& lab, const cv::Vec3f& colour) {
@@ -170,19 +164,18 @@ std::optional<cv::RotatedRect> dominantBody(const cv::Mat& difference) {
 }  // namespace
 
 std::vector<cv::RotatedRect> findBodies(const cv::Mat& lab) {
-    const Dominant dominant = dominantColour(lab);
-    const cv::Mat difference = differenceFrom(lab, dominant.colour);
+    const cv::Vec3f dominant = dominantColour(lab);
+    const cv::Mat difference = differenceFrom(lab, dominant);
     const int side = std::min(lab.cols, lab.rows);
-    const double chroma = std::hypot(dominant.colour[1], dominant.colour[2]);
     const std::optional<cv::RotatedRect> dominantRegion = dominantBody(difference);
-    const bool fillsThePicture =
-        dominantRegion &&
+    // A colourful dominant colour spread over a third of the picture is a body filling it,
+    // shaded along its length so that no one cell of the histogram holds much of it.
+    const bool colourfulCloseUp =
+        dominantRegion && std::hypot(dominant[1], dominant[2]) >= kBodyChroma &&
         dominantRegion->size.area() >= kBodyShare * static_cast<double>(lab.total());
 
     std::vector<cv::RotatedRect> bodies;
-    // A colourful dominant colour spread over a third of the picture is a body filling it,
-    // shaded along its length so that no one cell of the histogram holds much of it.
-    if (chroma >= kBodyChroma && fillsThePicture) bodies.push_back(*dominantRegion);
+    if (colourfulCloseUp) bodies.push_back(*dominantRegion);
     // Closed first, so that a highlight as light as the background leaves no hole in the body.
     cv::Mat foreground = difference > kForegroundDifference;
     const int hole = std::max(3, side / 80);
@@ -191,8 +184,7 @@ std::vector<cv::RotatedRect> findBodies(const cv::Mat& lab) {
     fillHighlights(foreground);
     if (auto body = apartFromBackground(foreground)) bodies.push_back(*body);
     // A pale body filling the picture looks like a background with its bands apart from it.
-    if (dominantRegion && !(chroma >= kBodyChroma && fillsThePicture))
-        bodies.push_back(*dominantRegion);
+    if (dominantRegion && !colourfulCloseUp) bodies.push_back(*dominantRegion);
     return bodies;
 }
 

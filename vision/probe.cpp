@@ -1,7 +1,7 @@
-// Reads photos and prints, one JSON line each, the body's corners, the bands' features and spans
-// and the readings, with the built-in colour model or one from a JSON file ({"used": [...],
-// "mean": [[...] x12], "variance": [...], "temperature": T}), for the scripts that learn the model
-// and measure the reader; with --draw DIR, each photo with what was found drawn on it, into DIR.
+// Reads photos and prints, one JSON line each, the bands' features and spans and the readings, with
+// the built-in colour model or one from a JSON file ({"used": [...], "mean": [[...] x12],
+// "variance": [...], "temperature": T}), for the scripts that learn the model and measure the
+// reader; with --draw DIR, each photo with what was found drawn on it, into DIR.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -80,10 +80,7 @@ int main(int argc, char** argv) {
             features.push_back(band.features);
             spans.push_back({band.start, band.end});
         }
-        nlohmann::json body = nlohmann::json::array();
-        for (const auto& corner : analysis.result.body) body.push_back({corner.x, corner.y});
-        nlohmann::json line = {
-            {"file", path}, {"body", body}, {"features", features}, {"spans", spans}};
+        nlohmann::json line = {{"file", path}, {"features", features}, {"spans", spans}};
         if (!analysis.result.error.empty()) line["error"] = analysis.result.error;
         nlohmann::json readings = nlohmann::json::array();
         for (const auto& reading : analysis.result.readings) {

@@ -88,6 +88,7 @@ RenderedPhoto renderResistor(const ResistorDrawing& drawing, const std::string& 
     const double bandWidth = 0.065 * length;
     RenderedPhoto result;
     result.bodyLength = barrel + 2 * capRadius;
+    result.bodyThickness = thickness;
     for (std::size_t i = 0; i < count; ++i) {
         const cv::Scalar paint = bandPaint(drawing.colours[i]);
         const double half = thickness * 0.5;

@@ -22,6 +22,7 @@ struct RenderedPhoto {
     // The bands' centres in the picture, first band first.
     std::vector<std::pair<double, double>> bandCentres;
     double bodyLength = 0;  // the drawn body's, caps included, in pixels
+    double bodyThickness = 0;
 };
 
 // `extension` picks the encoding: ".png", ".jpg", ".bmp".

@@ -39,11 +39,12 @@ TEST_P(FoundBands, AreWhereTheyWereDrawn) {
     const testing::RenderedPhoto photo = testing::renderResistor(drawing);
     cv::Mat bgr = cv::imdecode(photo.encoded, cv::IMREAD_COLOR);
     const double length = drawing.bodyShare * drawing.width;
-    const Body drawn{{drawing.width / 2.0, drawing.height / 2.0}, length, 0.36 * length};
+    const Body drawn{{drawing.width / 2.0, drawing.height / 2.0}, length, photo.bodyThickness};
     GetParam().spoil(bgr, drawn);
     const cv::RotatedRect body(
         cv::Point2f(drawn.centre),
-        cv::Size2f(static_cast<float>(photo.bodyLength), static_cast<float>(drawn.thickness)), 0);
+        cv::Size2f(static_cast<float>(photo.bodyLength), static_cast<float>(photo.bodyThickness)),
+        0);
 
     const std::vector<FoundBand> bands = findBands(bgr, whiteLevels(bgr), body);
 

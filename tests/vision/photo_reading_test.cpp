@@ -37,7 +37,7 @@ TEST_P(DrawnResistor, ReadsItsValueFirst) {
     ASSERT_EQ(best.positions.size(), 5u);
 
     // Each band where it was drawn, within a fifth of the body's thickness.
-    const double tolerance = 0.2 * 0.36 * c.drawing.bodyShare * c.drawing.width;
+    const double tolerance = 0.2 * photo.bodyThickness;
     ASSERT_EQ(best.bands.size(), photo.bandCentres.size());
     for (std::size_t i = 0; i < best.bands.size(); ++i) {
         EXPECT_NEAR(best.bands[i].centre.x, photo.bandCentres[i].first, tolerance) << "band " << i;
