@@ -5,17 +5,15 @@
                                                photos of DIR/labels.jsonl (of the sources named,
                                                all when none)
   photo_model.py accuracy PROBE DIR            prints top-1 and top-3 per source, with each source
-                                               held out of the learning, the choice of features
-                                               and temperature included, and measured, and with
-                                               the built-in model; then the colour confusion
-                                               table
+                                               held out of the learning, the choice of the
+                                               temperature included, and measured, and with the
+                                               built-in model; then the colour confusion table
 
 PROBE is the built barvohm-vision-probe. A source is the first folder of a photo's file name.
-The features a model weighs are chosen among FEATURE_SETS by leaving each learning source out in
-turn: the set whose bands are named best on the source left out, on the mean over sources, wins;
-then its temperature, which softens the likelihoods for a camera not seen, among TEMPERATURES, the
-one that gives the bands left out their labelled colours the likeliest. So the choices, like the
-model, are made without the photos it is measured on.
+A model weighs every feature, each by its learnt spread. Its temperature, which softens the
+likelihoods for a camera not seen, is chosen among TEMPERATURES by leaving each learning source out
+in turn: the one that gives the bands left out their labelled colours the likeliest, on the mean
+over sources. So the choice, like the model, is made without the photos it is measured on.
 """
 import json
 import math
@@ -31,18 +29,6 @@ import numpy
 COLOURS = ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey",
            "white", "gold", "silver"]
 FEATURES = 9
-# The features' groups, as the reader computes them (vision/colour_model.h).
-SEEN, AGAINST_BODY, RATIO = [0, 1, 2], [3, 4, 5], [6, 7, 8]
-CHROMA, CHROMA_AGAINST_BODY = [1, 2], [4, 5]
-FEATURE_SETS = {
-    "as seen": SEEN,
-    "against the body": AGAINST_BODY,
-    "as seen and against the body": SEEN + AGAINST_BODY,
-    "ratio to the body": RATIO,
-    "ratio and chroma": RATIO + CHROMA,
-    "ratio and chroma against the body": RATIO + CHROMA_AGAINST_BODY,
-    "all": SEEN + AGAINST_BODY + RATIO,
-}
 # The least variance of each feature, so that a colour seen a few times does not become a point:
 # 3 units of L*a*b*, a tenth in the ratio's logarithm.
 VARIANCE_FLOOR = [9.0] * 6 + [0.01] * 3
@@ -91,8 +77,6 @@ def log_likelihood(model, colour, features):
     index = COLOURS.index(colour)
     total = 0.0
     for f in range(FEATURES):
-        if not model["used"][f]:
-            continue
         variance = model["variance"][index][f]
         d = features[f] - model["mean"][index][f]
         total -= 0.5 * (d * d / variance + math.log(variance))
@@ -167,9 +151,8 @@ def as_other_cameras(features, random):
                          lab_of_linear(linear_rgb(body) * gains))
 
 
-def learn(photos, records, used):
-    """The model of the features `used`, learnt from the photos, and how many bands of each
-    colour it was learnt from."""
+def learn(photos, records):
+    """The model learnt from the photos, and how many bands of each colour it was learnt from."""
     model = None
     found = {}
     for _ in range(ROUNDS):
@@ -181,7 +164,7 @@ def learn(photos, records, used):
         for colour in (c for c in COLOURS if c in found):
             seen = numpy.asarray(found[colour], float)
             samples[colour] = numpy.vstack([seen, as_other_cameras(seen, random)])
-        model = fit(samples, used)
+        model = fit(samples)
     return model, {colour: len(bands) for colour, bands in found.items()}
 
 
@@ -204,45 +187,31 @@ def log_named(model, bands):
     return total / len(bands) if bands else 0.0
 
 
-def choose(photos, records):
-    """The feature set and temperature for a model of these photos, each source left out in
-    turn and measured on a model learnt on the others: the set that names the most bands right,
-    on the mean over the sources, then the temperature that gives their labelled colours the
-    likeliest."""
+def choose_temperature(photos, records):
+    """The temperature for a model of these photos: each source left out in turn and measured on a
+    model learnt on the others, the one that gives their labelled colours the likeliest."""
     sources = sorted({source(l) for l in photos})
     if len(sources) < 2:
-        sys.exit("the features are chosen by leaving a source out: name two sources at least")
-
-    def folds(used):
-        """Each source's bands with the model learnt on the others."""
-        result = []
-        for left_out in sources:
-            model, _ = learn([l for l in photos if source(l) != left_out], records, used)
-            result.append((model, aligned([l for l in photos if source(l) == left_out], records,
-                                          model)))
-        return result
-
-    def mean_named_right(name):
-        shares = [named_right(model, bands) for model, bands in folds(FEATURE_SETS[name])]
-        return sum(shares) / len(shares)
-    features = max(FEATURE_SETS, key=mean_named_right)
-    chosen_folds = folds(FEATURE_SETS[features])
+        sys.exit("the temperature is chosen by leaving a source out: name two sources at least")
+    folds = []
+    for left_out in sources:
+        model, _ = learn([l for l in photos if source(l) != left_out], records)
+        folds.append((model, aligned([l for l in photos if source(l) == left_out], records, model)))
 
     def mean_log_named(temperature):
         total = 0.0
-        for model, bands in chosen_folds:
+        for model, bands in folds:
             total += log_named(dict(model, temperature=temperature), bands)
-        return total / len(chosen_folds)
-    return features, max(TEMPERATURES, key=mean_log_named)
+        return total / len(folds)
+    return max(TEMPERATURES, key=mean_log_named)
 
 
-def fit(samples, used):
-    """The model of the features `used` from each colour's samples, rows of features."""
+def fit(samples):
+    """The model from each colour's samples, rows of features."""
     # A colour the learning photos never show could lie anywhere the bands do: it takes the mean
     # and spread of all the bands, and so wins only a band that fits no colour seen.
     everything = numpy.vstack(list(samples.values()))
-    model = {"used": [f in used for f in range(FEATURES)], "mean": [], "variance": [],
-             "temperature": 1}
+    model = {"mean": [], "variance": [], "temperature": 1}
     for colour in COLOURS:
         values = samples.get(colour, everything)
         mean = values.mean(axis=0)
@@ -254,7 +223,7 @@ def fit(samples, used):
     return model
 
 
-def write_inc(model, name, path, sources):
+def write_inc(model, path, sources):
     def rows(table):
         return ",\n".join("    {" + ", ".join(f"{x:.4f}" for x in row) + "}" for row in table)
     with open(path, "w", encoding="utf-8") as out:
@@ -262,9 +231,8 @@ def write_inc(model, name, path, sources):
                   + ", ".join(sources) + ".\n")
         out.write("// Make it again: scripts/photo_model.sh DIR. Colours in this order: "
                   + " ".join(COLOURS) + ".\n")
-        out.write(f"// The features weighed: {name}; the temperature: {model['temperature']}.\n")
-        used = ", ".join("true" if u else "false" for u in model["used"])
-        out.write("{{" + used + "},\n {{\n" + rows(model["mean"]) + "}},\n {{\n"
+        out.write(f"// The temperature: {model['temperature']}.\n")
+        out.write("{{{\n" + rows(model["mean"]) + "}},\n {{\n"
                   + rows(model["variance"]) + "}},\n " + f"{model['temperature']}" + "}\n")
 
 
@@ -302,11 +270,10 @@ def accuracy(program, directory):
     for held in sources:
         measured = [l for l in photos if source(l) == held]
         learning = [l for l in photos if source(l) != held]
-        features, temperature = choose(learning, records)
-        model, _ = learn(learning, records, FEATURE_SETS[features])
-        model["temperature"] = temperature
-        print(f"{held}: learnt on the others, weighing the features {features}, at the"
-              f" temperature {temperature}", file=sys.stderr)
+        model, _ = learn(learning, records)
+        model["temperature"] = choose_temperature(learning, records)
+        print(f"{held}: learnt on the others, at the temperature {model['temperature']}",
+              file=sys.stderr)
         held_records = probe(program, directory, measured, model)
         first, three, held_confusion = score(measured, held_records)
         confusion += held_confusion
@@ -337,13 +304,12 @@ def main():
     chosen = sys.argv[4:] or sorted({source(l) for l in photos})
     photos = [l for l in photos if source(l) in chosen]
     records = probe(program, directory, photos)
-    features, temperature = choose(photos, records)
-    model, counts = learn(photos, records, FEATURE_SETS[features])
-    model["temperature"] = temperature
+    model, counts = learn(photos, records)
+    model["temperature"] = choose_temperature(photos, records)
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "vision",
                         "colour_model.inc")
-    write_inc(model, features, path, chosen)
-    print(f"weighing the features {features} at the temperature {temperature}, learnt from "
+    write_inc(model, path, chosen)
+    print(f"at the temperature {model['temperature']}, learnt from "
           + ", ".join(f"{c} {counts.get(c, 0)}" for c in COLOURS))
 
 

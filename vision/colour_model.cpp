@@ -60,7 +60,6 @@ std::array<double, kCodeColourCount> colourLikelihoods(const ColourModel& model,
     for (std::size_t c = 0; c < logs.size(); ++c) {
         double sum = 0;
         for (std::size_t f = 0; f < features.size(); ++f) {
-            if (!model.used[f]) continue;
             const double variance = model.variance[c][f];
             const double d = features[f] - model.mean[c][f];
             sum -= 0.5 * (d * d / variance + std::log(variance));

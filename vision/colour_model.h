@@ -19,9 +19,8 @@ using Features = std::array<double, kFeatureCount>;
 Features bandFeatures(const cv::Vec3f& band, const cv::Vec3f& body);
 
 struct ColourModel {
-    std::array<bool, kFeatureCount> used{};  // the features the model weighs
     std::array<Features, kCodeColourCount> mean{};
-    std::array<Features, kCodeColourCount> variance{};  // per feature, above 0 where used
+    std::array<Features, kCodeColourCount> variance{};  // per feature, above 0
     // The log-likelihoods are divided by this, 1 or more: a camera the model has not seen shows
     // colours farther from the learnt ones than the learning photos' own spread.
     double temperature = 1;

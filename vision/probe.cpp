@@ -1,7 +1,7 @@
 // Reads photos and prints, one JSON line each, the bands' features and spans and the readings, with
-// the built-in colour model or one from a JSON file ({"used": [...], "mean": [[...] x12],
-// "variance": [...], "temperature": T}), for the scripts that learn the model and measure the
-// reader; with --draw DIR, each photo with what was found drawn on it, into DIR.
+// the built-in colour model or one from a JSON file ({"mean": [[...] x12], "variance": [...],
+// "temperature": T}), for the scripts that learn the model and measure the reader; with --draw
+// DIR, each photo with what was found drawn on it, into DIR.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -21,7 +21,6 @@ barvohm::vision::ColourModel modelFrom(const std::string& path) {
     std::ifstream file(path);
     const nlohmann::json json = nlohmann::json::parse(file);
     barvohm::vision::ColourModel model;
-    model.used = json.at("used").get<decltype(model.used)>();
     model.mean = json.at("mean").get<decltype(model.mean)>();
     model.variance = json.at("variance").get<decltype(model.variance)>();
     model.temperature = json.at("temperature").get<double>();

@@ -45,29 +45,8 @@ TEST(BandFeatures, TheRatioToTheBodyDoesNotDependOnTheLight) {
     }
 }
 
-TEST(ColourLikelihoods, WeighOnlyTheFeaturesTheModelUses) {
-    ColourModel model;
-    for (auto& variance : model.variance) variance.fill(4);
-    model.mean[0].fill(0);
-    model.mean[1].fill(0);
-    model.mean[1][2] = 10;  // the two colours differ in the third feature only
-    model.used.fill(true);
-    Features features{};
-    features[2] = 10;
-    const auto weighed = colourLikelihoods(model, features);
-    EXPECT_GT(weighed[1], 10 * weighed[0]);
-
-    model.used[2] = false;
-    const auto unweighed = colourLikelihoods(model, features);
-    EXPECT_NEAR(unweighed[1], unweighed[0], 1e-12);
-    double total = 0;
-    for (double l : unweighed) total += l;
-    EXPECT_NEAR(total, 1, 1e-12);
-}
-
 TEST(ColourLikelihoods, ATemperatureTakesTheRootOfTheOdds) {
     ColourModel model;
-    model.used.fill(true);
     for (auto& variance : model.variance) variance.fill(1);
     for (auto& mean : model.mean) mean[0] = 100;  // far from the band: no likelier than the floor
     model.mean[0][0] = 0;
