@@ -27,6 +27,10 @@ constexpr double kEndShare = 0.03;
 // A band differs from the body by this much at least, or by this share of the largest difference.
 constexpr double kLeastBandDifference = 6;
 constexpr double kBandDifferenceShare = 0.15;
+// The body's own texture and the sensor's noise: the difference that this share of the columns,
+// those that differ least, stay under. A band differs from the body this many times as much.
+constexpr double kTextureShare = 0.25;
+constexpr double kAboveTexture = 2;
 // Runs nearer than this share of the length are one band; a band is at least this wide.
 constexpr double kMergeShare = 0.01;
 constexpr double kNarrowestShare = 0.02;
@@ -151,6 +155,55 @@ void partAtValleys(std::span<const Column> columns, int start, int end,
     runs.emplace_back(start, end);
 }
 
+// The difference a column of [first, last) reaches to be part of a band: a strong band sets it
+// higher, and so does a textured or noisy body.
+double bandThreshold(std::span<const Column> columns, int first, int last) {
+    std::vector<double> differences;
+    for (int x = first; x < last; ++x)
+        differences.push_back(columns[static_cast<std::size_t>(x)].difference);
+    const auto texture =
+        differences.begin() +
+        static_cast<std::ptrdiff_t>(kTextureShare * static_cast<double>(differences.size()));
+    std::nth_element(differences.begin(), texture, differences.end());
+    const double largest = *std::max_element(differences.begin(), differences.end());
+    return std::max(
+        {kLeastBandDifference, kBandDifferenceShare * largest, kAboveTexture * *texture});
+}
+
+// The runs of columns in [first, last) that reach the threshold, nearer ones joined. A faint band
+// barely rises above the threshold a strong one sets: each run reaches out as far as it stays above
+// kValleyShare of its own peak, as a band's edges are measured.
+std::vector<std::pair<int, int>> runsAbove(std::span<const Column> columns, int first, int last,
+                                           double threshold) {
+    const auto difference = [&](int x) { return columns[static_cast<std::size_t>(x)].difference; };
+    const int merge =
+        std::max(1, static_cast<int>(static_cast<double>(columns.size()) * kMergeShare));
+    std::vector<std::pair<int, int>> above;
+    for (int x = first; x < last; ++x) {
+        if (difference(x) < threshold) continue;
+        if (!above.empty() && x - above.back().second <= merge) {
+            above.back().second = x + 1;
+        } else {
+            above.emplace_back(x, x + 1);
+        }
+    }
+    std::vector<std::pair<int, int>> runs;
+    for (auto [start, end] : above) {
+        double peak = 0;
+        for (int x = start; x < end; ++x) peak = std::max(peak, difference(x));
+        const double edge = std::max(kLeastBandDifference, kValleyShare * peak);
+        while (start > first && difference(start - 1) >= edge) --start;
+        while (end < last && difference(end) >= edge) ++end;
+        while (!runs.empty() && start <= runs.back().second) {
+            start = std::min(start, runs.back().first);
+            end = std::max(end, runs.back().second);
+            runs.pop_back();
+        }
+        runs.emplace_back(start, end);
+    }
+    return runs;
+}
+
 }  // namespace
 
 std::vector<FoundBand> findBands(const cv::Mat& bgr, const cv::Vec3d& whites,
@@ -171,21 +224,10 @@ std::vector<FoundBand> findBands(const cv::Mat& bgr, const cv::Vec3d& whites,
     for (int x = first; x < last; ++x)
         columns[static_cast<std::size_t>(x)] = readColumn(middle, x, rowBody);
 
-    double largest = 0;
-    for (const Column& column : columns) largest = std::max(largest, column.difference);
-    const double threshold = std::max(kLeastBandDifference, kBandDifferenceShare * largest);
-    std::vector<std::pair<int, int>> above;
-    const int merge = std::max(1, static_cast<int>(length * kMergeShare));
-    for (int x = first; x < last; ++x) {
-        if (columns[static_cast<std::size_t>(x)].difference < threshold) continue;
-        if (!above.empty() && x - above.back().second <= merge) {
-            above.back().second = x + 1;
-        } else {
-            above.emplace_back(x, x + 1);
-        }
-    }
     std::vector<std::pair<int, int>> runs;
-    for (const auto& [start, end] : above) partAtValleys(columns, start, end, runs);
+    const double threshold = bandThreshold(columns, first, last);
+    for (const auto& [start, end] : runsAbove(columns, first, last, threshold))
+        partAtValleys(columns, start, end, runs);
 
     // Each run's own colour from its middle columns, clear of the blur at its edges.
     struct Stretch {

@@ -1,14 +1,17 @@
 // Where the bands are found along a drawn body spoilt as photos spoil it: a lamp's glare along the
 // body hides each band in its middle and leaves it at the sides; a shadow across the body between
-// two bands joins them unless the finder parts them where the difference falls.
+// two bands joins them unless the finder parts them where the difference falls; a worn band barely
+// rises above the body; a small camera's noise rises as high as a faint band.
 #include "vision/band_finder.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "rendered_resistor.h"
 #include "vision/colour_balance.h"
@@ -26,6 +29,7 @@ struct Body {
 struct SpoiltCase {
     std::string name;
     void (*spoil)(cv::Mat& bgr, const Body& body);
+    std::vector<std::string> colours = {"yellow", "violet", "red", "gold"};
 };
 
 void PrintTo(const SpoiltCase& c, std::ostream* out) {
@@ -35,7 +39,7 @@ void PrintTo(const SpoiltCase& c, std::ostream* out) {
 class FoundBands : public ::testing::TestWithParam<SpoiltCase> {};
 
 TEST_P(FoundBands, AreWhereTheyWereDrawn) {
-    const testing::ResistorDrawing drawing{{"yellow", "violet", "red", "gold"}};
+    const testing::ResistorDrawing drawing{GetParam().colours};
     const testing::RenderedPhoto photo = testing::renderResistor(drawing);
     cv::Mat bgr = cv::imdecode(photo.encoded, cv::IMREAD_COLOR);
     const double length = drawing.bodyShare * drawing.width;
@@ -71,16 +75,47 @@ void darken(cv::Mat& bgr, const Body& body, double from, double to, double facto
     part.convertTo(part, -1, factor);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drawings, FoundBands,
-                         ::testing::Values(SpoiltCase{"Unspoilt", [](cv::Mat&, const Body&) {}},
-                                           SpoiltCase{"GlareOverHalfTheBody", glare},
-                                           SpoiltCase{"ShadowBetweenTheFirstBands",
-                                                      [](cv::Mat& bgr, const Body& body) {
-                                                          darken(bgr, body, -0.25, -0.19, 0.8);
-                                                      }}),
-                         [](const ::testing::TestParamInfo<SpoiltCase>& row) {
-                             return row.param.name;
-                         });
+// The tolerance band, the last, worn: its paint thins from its middle to nothing at edges wider
+// apart than the drawn band's. Its difference from the body is a low hump, which reaches the
+// threshold that the strong bands set over a few columns only.
+void wornLastBand(cv::Mat& bgr, const Body& body) {
+    const cv::Scalar bodyColour = cv::mean(bgr(across(body, 0.08, 0.14, -0.1, 0.1)));
+    const cv::Scalar paint = cv::mean(bgr(across(body, 0.25, 0.27, -0.1, 0.1)));
+    const cv::Rect worn = across(body, 0.2, 0.32, -0.5, 0.5);
+    const double middle = worn.x + worn.width / 2.0;
+    for (int x = worn.x; x < worn.x + worn.width; ++x) {
+        const double kept = 0.85 * (1 - std::abs(x - middle) / (worn.width / 2.0));
+        bgr(cv::Rect(x, worn.y, 1, worn.height)) = kept * paint + (1 - kept) * bodyColour;
+    }
+}
+
+// A small camera's noise over the whole picture, of this spread in each channel: it must neither
+// make bands of the body nor join the drawn ones.
+template <int Spread>
+void noisy(cv::Mat& bgr, const Body&) {
+    cv::Mat noise(bgr.size(), CV_16SC3);
+    cv::RNG random(60063);
+    random.fill(noise, cv::RNG::NORMAL, cv::Scalar::all(0), cv::Scalar::all(Spread));
+    cv::Mat withNoise;
+    bgr.convertTo(withNoise, CV_16SC3);
+    withNoise += noise;
+    withNoise.convertTo(bgr, CV_8UC3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, FoundBands,
+    ::testing::Values(
+        SpoiltCase{"Unspoilt", [](cv::Mat&, const Body&) {}},
+        SpoiltCase{"GlareOverHalfTheBody", glare},
+        SpoiltCase{"ShadowBetweenTheFirstBands",
+                   [](cv::Mat& bgr, const Body& body) { darken(bgr, body, -0.25, -0.19, 0.8); }},
+        SpoiltCase{"WornLastBand", wornLastBand},
+        // A 1 % part, whose tolerance band stands out as its digits do: a faint gold band would
+        // be lost in this much noise.
+        SpoiltCase{"SlightlyNoisyCamera", noisy<10>, {"brown", "black", "red", "brown"}},
+        SpoiltCase{"NoisyCamera", noisy<20>, {"brown", "black", "red", "brown"}},
+        SpoiltCase{"VeryNoisyCamera", noisy<30>, {"brown", "black", "red", "brown"}}),
+    [](const ::testing::TestParamInfo<SpoiltCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace barvohm::vision
