@@ -1,5 +1,5 @@
 // A band's features and the colours' likelihoods: the ratio to the body is the same under any
-// light, a model weighs only the features it was learnt on, and its temperature softens the odds.
+// light, and a model's temperature softens the odds.
 #include "vision/colour_model.h"
 
 #include <gtest/gtest.h>
