@@ -168,13 +168,6 @@ def learn(photos, records):
     return model, {colour: len(bands) for colour, bands in found.items()}
 
 
-def named_right(model, bands):
-    """The share of the bands whose likeliest colour is their label's."""
-    right = sum(max(COLOURS, key=lambda c: log_likelihood(model, c, features)) == colour
-                for colour, features, _ in bands)
-    return right / len(bands) if bands else 0.0
-
-
 def log_named(model, bands):
     """The mean logarithm of the likelihood the reader gives each band's labelled colour."""
     total = 0.0
