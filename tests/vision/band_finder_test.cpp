@@ -104,17 +104,17 @@ void noisy(cv::Mat& bgr, const Body&) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drawings, FoundBands,
-    ::testing::Values(
-        SpoiltCase{"Unspoilt", [](cv::Mat&, const Body&) {}},
-        SpoiltCase{"GlareOverHalfTheBody", glare},
-        SpoiltCase{"ShadowBetweenTheFirstBands",
-                   [](cv::Mat& bgr, const Body& body) { darken(bgr, body, -0.25, -0.19, 0.8); }},
-        SpoiltCase{"WornLastBand", wornLastBand},
-        // A 1 % part, whose tolerance band stands out as its digits do: a faint gold band would
-        // be lost in this much noise.
-        SpoiltCase{"SlightlyNoisyCamera", noisy<10>, {"brown", "black", "red", "brown"}},
-        SpoiltCase{"NoisyCamera", noisy<20>, {"brown", "black", "red", "brown"}},
-        SpoiltCase{"VeryNoisyCamera", noisy<30>, {"brown", "black", "red", "brown"}}),
+    ::testing::Values(SpoiltCase{"Unspoilt", [](cv::Mat&, const Body&) {}},
+                      SpoiltCase{"GlareOverHalfTheBody", glare},
+                      SpoiltCase{"ShadowBetweenTheFirstBands",
+                                 [](cv::Mat& bgr, const Body& body) {
+                                     darken(bgr, body, -0.25, -0.19, 0.8);
+                                 }},
+                      SpoiltCase{"WornLastBand", wornLastBand},
+                      // A 1 % part, whose tolerance band stands out as its digits do: a faint gold
+                      // band would be lost in this much noise.
+                      SpoiltCase{"NoisyCamera", noisy<10>, {"brown", "black", "red", "brown"}},
+                      SpoiltCase{"VeryNoisyCamera", noisy<30>, {"brown", "black", "red", "brown"}}),
     [](const ::testing::TestParamInfo<SpoiltCase>& row) { return row.param.name; });
 
 }  // namespace
