@@ -37,13 +37,14 @@ std::variant<WorkingImage, std::string> workingImage(std::span<const unsigned ch
         return std::string(kNotAnImage);
     }
     if (decoded.empty()) return std::string(kNotAnImage);
-    // What was decoded is the photo at its claimed size over the reduction; the scale follows
-    // from the claim, which the decoder honoured.
+    // What was decoded is the photo at its claimed size over the reduction, turned upright as
+    // its camera's orientation tag says, which may swap its sides: the scale follows from the
+    // claim's longer side, which the decoder honoured.
     WorkingImage work;
     work.detail = decoded;
-    work.detailScale = static_cast<double>(size->width) / decoded.cols;
-    work.scale = work.detailScale;
     const int decodedLonger = std::max(decoded.cols, decoded.rows);
+    work.detailScale = static_cast<double>(longer) / decodedLonger;
+    work.scale = work.detailScale;
     if (decodedLonger > kWorkingSide) {
         const double shrink = static_cast<double>(kWorkingSide) / decodedLonger;
         // A side that would round to nothing keeps one pixel: a strip one pixel high is a photo.

@@ -9,7 +9,7 @@
 
 namespace barvohm::vision {
 
-// A point in photo pixels, origin top-left.
+// A point in photo pixels, origin top-left, the photo turned upright as its camera recorded.
 struct PhotoPoint {
     double x = 0;
     double y = 0;

@@ -76,6 +76,36 @@ INSTANTIATE_TEST_SUITE_P(
                   27000}),
     [](const ::testing::TestParamInfo<DrawnCase>& row) { return row.param.name; });
 
+// The JPEG with an orientation tag saying that its camera was turned a quarter clockwise: the
+// photo is upright turned a quarter clockwise, as phones write their photos.
+std::vector<unsigned char> turnedQuarterClockwise(std::vector<unsigned char> jpeg) {
+    // An Exif segment holding a big-endian TIFF header and one tag: orientation (0x0112) 6.
+    const std::vector<unsigned char> exif = {0xFF, 0xE1, 0x00, 0x22, 'E',  'x',  'i',  'f',  0x00,
+                                             0x00, 'M',  'M',  0x00, 0x2A, 0x00, 0x00, 0x00, 0x08,
+                                             0x00, 0x01, 0x01, 0x12, 0x00, 0x03, 0x00, 0x00, 0x00,
+                                             0x01, 0x00, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    jpeg.insert(jpeg.begin() + 2, exif.begin(), exif.end());  // after the start of image
+    return jpeg;
+}
+
+TEST(TurnedPhoto, ShowsItsBandsWhereTheUprightPhotoHasThem) {
+    const testing::ResistorDrawing drawing{{"red", "violet", "black", "red", "red"}, 10};
+    const testing::RenderedPhoto photo = testing::renderResistor(drawing, ".jpg");
+    const PhotoResult result = readPhoto(turnedQuarterClockwise(photo.encoded));
+    ASSERT_EQ(result.error, "");
+    ASSERT_FALSE(result.readings.empty());
+    const PhotoReading& best = result.readings.front();
+    EXPECT_EQ(best.colours, drawing.colours);
+    // Turned upright, the drawing's (x, y) is at (height - 1 - y, x).
+    const double tolerance = 0.2 * photo.bodyThickness;
+    ASSERT_EQ(best.bands.size(), photo.bandCentres.size());
+    for (std::size_t i = 0; i < best.bands.size(); ++i) {
+        const auto [x, y] = photo.bandCentres[i];
+        EXPECT_NEAR(best.bands[i].centre.x, drawing.height - 1 - y, tolerance) << "band " << i;
+        EXPECT_NEAR(best.bands[i].centre.y, x, tolerance) << "band " << i;
+    }
+}
+
 TEST(PhotoModule, ReadsAsTheLibraryDoes) {
     const PhotoModule& module = photoModule();
     ASSERT_NE(module.read, nullptr) << module.error;
