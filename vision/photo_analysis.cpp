@@ -60,7 +60,7 @@ PhotoAnalysis analysePhoto(std::span<const unsigned char> encoded, const ColourM
     cv::Point2f corners[4];
     body->points(corners);
     for (const cv::Point2f& corner : corners) result.body.push_back(inPhoto(corner, image.scale));
-    const double bodyLength = inDetail(*body, image).size.width * image.detailScale;
+    const double bodyLength = body->size.width * image.scale;  // in photo pixels
     const std::vector<FoundBand>& found = analysis.bands;
     std::vector<SeenBand> seen;
     for (const FoundBand& band : found) {

@@ -44,12 +44,12 @@ TEST_P(FoundBody, CoversTheDrawnBody) {
     GetParam().spoil(bgr, drawing.bodyShare * drawing.width);
     const std::vector<cv::RotatedRect> bodies = findBodies(balancedLab(bgr, whiteLevels(bgr)));
     ASSERT_FALSE(bodies.empty());
-    const cv::RotatedRect* body = &bodies.front();
+    const cv::RotatedRect& body = bodies.front();
     // A close-up cuts the body at the picture's edges.
     const double seenLength = std::min(photo.bodyLength, static_cast<double>(drawing.width));
-    EXPECT_NEAR(body->size.width, seenLength, 0.2 * seenLength);
-    EXPECT_NEAR(body->center.x, drawing.width / 2.0, 0.1 * drawing.width);
-    EXPECT_NEAR(body->center.y, drawing.height / 2.0, 0.1 * drawing.height);
+    EXPECT_NEAR(body.size.width, seenLength, 0.2 * seenLength);
+    EXPECT_NEAR(body.center.x, drawing.width / 2.0, 0.1 * drawing.width);
+    EXPECT_NEAR(body.center.y, drawing.height / 2.0, 0.1 * drawing.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(
