@@ -23,7 +23,6 @@ import sys
 import tempfile
 from collections import Counter, defaultdict
 
-import cv2
 import numpy
 
 COLOURS = ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey",
@@ -33,16 +32,6 @@ FEATURES = 9
 # 3 units of L*a*b*, a tenth in the ratio's logarithm.
 VARIANCE_FLOOR = [9.0] * 6 + [0.01] * 3
 ROUNDS = 4
-# The learning photos come from a few cameras, and a camera not among them balances and exposes
-# its photos its own way: each band learnt from is learnt again as AUGMENTED other cameras would
-# show it, their channels' gains and their exposure straying from the learning camera's by these
-# spreads (of the logarithm), drawn from a fixed seed so that the model is made again byte for byte.
-AUGMENTED = 8
-WHITE_BALANCE_SPREAD = 0.25
-EXPOSURE_SPREAD = 0.5
-SEED = 60063
-# The darkest linear level a ratio is taken of, as in the reader (vision/colour_model.cpp).
-DARKEST_LEVEL = 1e-3
 # The share of a band's likelihood the reader spreads evenly over the colours
 # (vision/colour_model.cpp), and the temperatures tried: at 8, a colour e^8 times likelier than
 # another counts e times, and the decoder's priors much more; above it the colours hardly count.
@@ -118,39 +107,6 @@ def aligned(photos, records, model):
     return bands
 
 
-def linear_rgb(lab):
-    """Rows of L*a*b* as linear RGB."""
-    rgb = cv2.cvtColor(numpy.asarray(lab, numpy.float32).reshape(1, -1, 3), cv2.COLOR_Lab2RGB)
-    rgb = numpy.clip(rgb.reshape(-1, 3).astype(float), 0, 1)
-    return numpy.where(rgb <= 0.04045, rgb / 12.92, ((rgb + 0.055) / 1.055) ** 2.4)
-
-
-def lab_of_linear(linear):
-    """Rows of linear RGB as L*a*b*, clipped as a sensor clips."""
-    linear = numpy.clip(linear, 0, 1)
-    rgb = numpy.where(linear <= 0.0031308, 12.92 * linear, 1.055 * linear ** (1 / 2.4) - 0.055)
-    lab = cv2.cvtColor(rgb.astype(numpy.float32).reshape(1, -1, 3), cv2.COLOR_RGB2Lab)
-    return lab.reshape(-1, 3).astype(float)
-
-
-def band_features(band, body):
-    """The features of bands on bodies, rows of L*a*b*, as the reader computes them
-    (vision/colour_model.cpp)."""
-    ratio = numpy.log(numpy.maximum(linear_rgb(band), DARKEST_LEVEL)
-                      / numpy.maximum(linear_rgb(body), DARKEST_LEVEL))
-    return numpy.hstack([band, band - body, ratio])
-
-
-def as_other_cameras(features, random):
-    """Bands as AUGMENTED other cameras each would show them."""
-    band = numpy.repeat(features[:, :3], AUGMENTED, axis=0)
-    body = band - numpy.repeat(features[:, 3:6], AUGMENTED, axis=0)
-    gains = numpy.exp(random.normal(0, WHITE_BALANCE_SPREAD, (len(band), 3))
-                      + random.normal(0, EXPOSURE_SPREAD, (len(band), 1)))
-    return band_features(lab_of_linear(linear_rgb(band) * gains),
-                         lab_of_linear(linear_rgb(body) * gains))
-
-
 def learn(photos, records):
     """The model learnt from the photos, and how many bands of each colour it was learnt from."""
     model = None
@@ -159,12 +115,7 @@ def learn(photos, records):
         found = defaultdict(list)
         for colour, features, _ in aligned(photos, records, model):
             found[colour].append(features)
-        random = numpy.random.default_rng(SEED)
-        samples = {}
-        for colour in (c for c in COLOURS if c in found):
-            seen = numpy.asarray(found[colour], float)
-            samples[colour] = numpy.vstack([seen, as_other_cameras(seen, random)])
-        model = fit(samples)
+        model = fit({colour: numpy.asarray(bands, float) for colour, bands in found.items()})
     return model, {colour: len(bands) for colour, bands in found.items()}
 
 

@@ -275,7 +275,8 @@ std::vector<FoundBand> findBands(const cv::Mat& bgr, const cv::Vec3d& whites,
         band.centre = {
             m.at<double>(0, 0) * along + m.at<double>(0, 1) * across + m.at<double>(0, 2),
             m.at<double>(1, 0) * along + m.at<double>(1, 1) * across + m.at<double>(1, 2)};
-        band.features = bandFeatures(run.colour, run.body);
+        band.colour = run.colour;
+        band.body = run.body;
         bands.push_back(band);
     }
     return bands;

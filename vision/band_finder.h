@@ -5,15 +5,14 @@
 #include <opencv2/core.hpp>
 #include <vector>
 
-#include "vision/colour_model.h"
-
 namespace barvohm::vision {
 
 struct FoundBand {
     double start = 0;  // along the axis, as a share of the body's length from its first end
     double end = 0;
     cv::Point2d centre;  // in the picture searched
-    Features features{};
+    cv::Vec3f colour;    // L*a*b*, balanced
+    cv::Vec3f body;      // the body's colour beside it
 };
 
 // The bands of the body in `bgr` (8-bit), balanced by `whites` (colour_balance.h), in order from

@@ -15,8 +15,20 @@ namespace barvohm::vision {
 inline constexpr int kFeatureCount = 9;
 using Features = std::array<double, kFeatureCount>;
 
-// The features of a band of colour `band` on a body of colour `body`, both in L*a*b*.
-Features bandFeatures(const cv::Vec3f& band, const cv::Vec3f& body);
+// A colour as CIE L*a*b* (D65) and as linear RGB, each channel in [kDarkestLevel, 1].
+struct Colour {
+    cv::Vec3f lab;
+    cv::Vec3d linear;
+};
+
+// The darkest linear level a ratio is taken of: below it lies the sensor's noise.
+inline constexpr double kDarkestLevel = 1e-3;
+
+Colour colourOfLab(const cv::Vec3f& lab);
+Colour colourOfLinear(const cv::Vec3d& linear);
+
+// The features of a band of colour `band` on a body of colour `body`.
+Features bandFeatures(const Colour& band, const Colour& body);
 
 struct ColourModel {
     std::array<Features, kCodeColourCount> mean{};
@@ -28,6 +40,10 @@ struct ColourModel {
 
 // The model made from every labelled photo, built into the reader.
 const ColourModel& builtInColourModel();
+
+// The logarithm of each colour's probability density at a band's features.
+std::array<double, kCodeColourCount> colourLogDensities(const ColourModel& model,
+                                                        const Features& features);
 
 // The likelihood of each colour of codeColours() for a band's features, summing to 1; every
 // colour keeps a small share, so that one unusual band never rules a reading out.

@@ -7,6 +7,7 @@
 #include "core/colour_names.h"
 #include "vision/band_finder.h"
 #include "vision/body_finder.h"
+#include "vision/camera_rendering.h"
 #include "vision/code_decoder.h"
 #include "vision/colour_balance.h"
 #include "vision/photo_image.h"
@@ -62,9 +63,12 @@ PhotoAnalysis analysePhoto(std::span<const unsigned char> encoded, const ColourM
     for (const cv::Point2f& corner : corners) result.body.push_back(inPhoto(corner, image.scale));
     const double bodyLength = body->size.width * image.scale;  // in photo pixels
     const std::vector<FoundBand>& found = analysis.bands;
+    std::vector<BandColours> colours;
+    for (const FoundBand& band : found) colours.push_back({band.colour, band.body});
+    const auto likelihoods = renderedLikelihoods(model, colours);
     std::vector<SeenBand> seen;
-    for (const FoundBand& band : found) {
-        seen.push_back({colourLikelihoods(model, band.features), band.start, band.end});
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        seen.push_back({likelihoods[i], found[i].start, found[i].end});
     }
     const std::vector<DecodedCode> codes = decodeBands(seen, kReadingCount);
     if (codes.empty()) {

@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
         nlohmann::json features = nlohmann::json::array();
         nlohmann::json spans = nlohmann::json::array();
         for (const auto& band : analysis.bands) {
-            features.push_back(band.features);
+            features.push_back(
+                barvohm::vision::bandFeatures(barvohm::vision::colourOfLab(band.colour),
+                                              barvohm::vision::colourOfLab(band.body)));
             spans.push_back({band.start, band.end});
         }
         nlohmann::json line = {{"file", path}, {"features", features}, {"spans", spans}};

@@ -1,37 +1,57 @@
-// A band's features and the colours' likelihoods: the ratio to the body is the same under any
-// light, and a model's temperature softens the odds.
+// Colours both ways, a band's features and the colours' likelihoods: the conversions agree with
+// OpenCV's, the ratio to the body is the same under any light, and a model's temperature softens
+// the odds.
 #include "vision/colour_model.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <opencv2/imgproc.hpp>
 
 namespace barvohm::vision {
 namespace {
 
-// L*a*b* of a colour given in linear RGB.
-cv::Vec3f labOfLinear(const cv::Vec3d& linear) {
-    cv::Vec3f rgb;
+struct KnownColour {
+    cv::Vec3d linear;
+    cv::Vec3f lab;  // by the definitions of sRGB and CIE L*a*b* under D65
+};
+
+class Conversions : public ::testing::TestWithParam<KnownColour> {};
+
+TEST_P(Conversions, AgreeWithTheDefinitionsBothWays) {
+    const auto [linear, lab] = GetParam();
+    const Colour colour = colourOfLinear(linear);
     for (int c = 0; c < 3; ++c) {
-        const double v = linear[c];
-        rgb[c] =
-            static_cast<float>(v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055);
+        EXPECT_NEAR(colour.lab[c], lab[c], 0.05) << "L*a*b* channel " << c;
+        EXPECT_DOUBLE_EQ(colour.linear[c], linear[c]) << "linear channel " << c;
     }
-    cv::Mat lab;
-    cv::cvtColor(cv::Mat(1, 1, CV_32FC3, cv::Scalar(rgb[0], rgb[1], rgb[2])), lab,
-                 cv::COLOR_RGB2Lab);
-    return lab.at<cv::Vec3f>(0, 0);
+    const Colour back = colourOfLab(colour.lab);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(back.linear[c], linear[c], 1e-5) << "channel " << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, Conversions,
+    ::testing::Values(KnownColour{{1, 1, 1}, {100, 0, 0}},
+                      KnownColour{{0.6, 0.5, 0.3}, {76.487F, -0.369F, 21.641F}},
+                      KnownColour{{0.25, 0.05, 0.02}, {36.055F, 29.623F, 29.479F}},
+                      KnownColour{{0.02, 0.3, 0.6}, {58.236F, -11.238F, -36.549F}},
+                      // Dark grey, where L* is a line.
+                      KnownColour{{0.005, 0.005, 0.005}, {4.516F, 0, 0}}));
+
+TEST(Conversions, KeepLinearLevelsWhereARatioCanBeTaken) {
+    const Colour bright = colourOfLinear({1.5, -0.2, 0});
+    EXPECT_EQ(bright.linear, cv::Vec3d(1, kDarkestLevel, kDarkestLevel));
+    EXPECT_EQ(colourOfLab({0, 0, 0}).linear, cv::Vec3d::all(kDarkestLevel));
 }
 
 TEST(BandFeatures, TheRatioToTheBodyDoesNotDependOnTheLight) {
     const cv::Vec3d band(0.25, 0.05, 0.02);  // a red band
     const cv::Vec3d body(0.6, 0.5, 0.3);     // on a beige body
-    const Features white = bandFeatures(labOfLinear(band), labOfLinear(body));
+    const Features white = bandFeatures(colourOfLinear(band), colourOfLinear(body));
     // A dim, warm lamp: each channel's light scaled alike on band and body.
     const cv::Vec3d lamp(0.7, 0.5, 0.3);
-    const Features warm = bandFeatures(labOfLinear(band.mul(lamp)), labOfLinear(body.mul(lamp)));
+    const Features warm =
+        bandFeatures(colourOfLinear(band.mul(lamp)), colourOfLinear(body.mul(lamp)));
     for (int f = 6; f < 9; ++f) {
         EXPECT_NEAR(warm[static_cast<std::size_t>(f)], white[static_cast<std::size_t>(f)], 0.01)
             << "feature " << f;
@@ -41,7 +61,8 @@ TEST(BandFeatures, TheRatioToTheBodyDoesNotDependOnTheLight) {
     EXPECT_GT(std::abs(warm[0] - white[0]), 5);
     for (int f = 3; f < 6; ++f) {
         const auto i = static_cast<std::size_t>(f);
-        EXPECT_DOUBLE_EQ(white[i], white[i - 3] - labOfLinear(body)[f - 3]) << "feature " << f;
+        EXPECT_NEAR(white[i], white[i - 3] - colourOfLinear(body).lab[f - 3], 1e-4)
+            << "feature " << f;
     }
 }
 

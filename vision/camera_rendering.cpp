@@ -1,0 +1,102 @@
+#include "vision/camera_rendering.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace barvohm::vision {
+namespace {
+
+// The renderings tried, each as likely: gains of the red and blue channels against green and of
+// all three (logarithms), a power on the linear levels, and saturation about each colour's
+// luminance. They reach about as far as cameras' automatic balance and exposure stray; farther,
+// a rendering could pass one colour off as another.
+constexpr std::array kBalanceSteps = {-0.4, -0.3, -0.2, -0.1, 0.0, 0.1, 0.2, 0.3, 0.4};
+constexpr std::array kExposureSteps = {-0.5, -0.25, 0.0, 0.25, 0.5};
+constexpr std::array kGammaSteps = {0.8, 1.0, 1.25};
+constexpr std::array kSaturationSteps = {0.8, 1.0, 1.25};
+
+struct Rendering {
+    cv::Vec3d gains;
+    double gamma;
+    double saturation;
+};
+
+std::vector<Rendering> renderings() {
+    std::vector<Rendering> all;
+    for (double red : kBalanceSteps) {
+        for (double blue : kBalanceSteps) {
+            for (double exposure : kExposureSteps) {
+                for (double gamma : kGammaSteps) {
+                    for (double saturation : kSaturationSteps) {
+                        all.push_back({{std::exp(red + exposure), std::exp(exposure),
+                                        std::exp(blue + exposure)},
+                                       gamma,
+                                       saturation});
+                    }
+                }
+            }
+        }
+    }
+    return all;
+}
+
+Colour rendered(const cv::Vec3d& linear, const Rendering& rendering) {
+    cv::Vec3d level;
+    for (int c = 0; c < 3; ++c) {
+        // The sensor clips before the camera's tone curve.
+        level[c] = std::pow(std::clamp(linear[c] * rendering.gains[c], kDarkestLevel, 1.0),
+                            rendering.gamma);
+    }
+    const double luminance = 0.2126 * level[0] + 0.7152 * level[1] + 0.0722 * level[2];
+    for (int c = 0; c < 3; ++c) {
+        level[c] = luminance + rendering.saturation * (level[c] - luminance);
+    }
+    return colourOfLinear(level);
+}
+
+double logSumExp(const std::array<double, kCodeColourCount>& logs) {
+    const double best = *std::max_element(logs.begin(), logs.end());
+    return best +
+           std::log(std::accumulate(logs.begin(), logs.end(), 0.0, [&](double sum, double l) {
+               return sum + std::exp(l - best);
+           }));
+}
+
+}  // namespace
+
+std::vector<std::array<double, kCodeColourCount>> renderedLikelihoods(
+    const ColourModel& model, std::span<const BandColours> bands) {
+    static const std::vector<Rendering> tried = renderings();
+    std::vector<cv::Vec3d> bandLinear;
+    std::vector<cv::Vec3d> bodyLinear;
+    for (const BandColours& band : bands) {
+        bandLinear.push_back(colourOfLab(band.band).linear);
+        bodyLinear.push_back(colourOfLab(band.body).linear);
+    }
+    const auto features = [&](std::size_t band, const Rendering& rendering) {
+        return bandFeatures(rendered(bandLinear[band], rendering),
+                            rendered(bodyLinear[band], rendering));
+    };
+    // The photo's evidence for a rendering: each band's density summed over the colours, alike.
+    const Rendering* best = nullptr;
+    double bestEvidence = -std::numeric_limits<double>::infinity();
+    for (const Rendering& rendering : tried) {
+        double evidence = 0;
+        for (std::size_t band = 0; band < bands.size(); ++band) {
+            evidence += logSumExp(colourLogDensities(model, features(band, rendering)));
+        }
+        if (evidence > bestEvidence) {
+            bestEvidence = evidence;
+            best = &rendering;
+        }
+    }
+    std::vector<std::array<double, kCodeColourCount>> likelihoods;
+    for (std::size_t band = 0; band < bands.size(); ++band) {
+        likelihoods.push_back(colourLikelihoods(model, features(band, *best)));
+    }
+    return likelihoods;
+}
+
+}  // namespace barvohm::vision

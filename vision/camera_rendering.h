@@ -1,0 +1,28 @@
+// A camera the colour model never saw renders colours its own way: its white balance, exposure,
+// tone curve and saturation differ from the learning cameras'. The bands of one photo share its
+// camera, so the reader tries renderings of them and reads the bands as the one that lets each
+// band fit some colour best shows them.
+#pragma once
+
+#include <array>
+#include <opencv2/core.hpp>
+#include <span>
+#include <vector>
+
+#include "core/colour_names.h"
+#include "vision/colour_model.h"
+
+namespace barvohm::vision {
+
+// A band's colour and the body's colour beside it, in L*a*b*.
+struct BandColours {
+    cv::Vec3f band;
+    cv::Vec3f body;
+};
+
+// The likelihoods of each band's colours (colourLikelihoods) under the rendering that fits the
+// photo's bands best.
+std::vector<std::array<double, kCodeColourCount>> renderedLikelihoods(
+    const ColourModel& model, std::span<const BandColours> bands);
+
+}  // namespace barvohm::vision
