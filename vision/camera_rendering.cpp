@@ -10,10 +10,12 @@ namespace {
 
 // The renderings tried, each as likely: gains of the red and blue channels against green and of
 // all three (logarithms), a power on the linear levels, and saturation about each colour's
-// luminance. They reach about as far as cameras' automatic balance and exposure stray; farther,
-// a rendering could pass one colour off as another.
-constexpr std::array kBalanceSteps = {-0.4, -0.3, -0.2, -0.1, 0.0, 0.1, 0.2, 0.3, 0.4};
-constexpr std::array kExposureSteps = {-0.5, -0.25, 0.0, 0.25, 0.5};
+// luminance. Neighbours shift a colour by about as much as the learnt colours spread. Balance
+// strays as far as cameras' automatic balance does; exposure much farther, as the picture's white
+// is often a lamp's reflection, far brighter than the body.
+constexpr std::array kBalanceSteps = {-0.4, -0.2, 0.0, 0.2, 0.4};
+constexpr std::array kExposureSteps = {-2.0, -1.75, -1.5, -1.25, -1.0, -0.75, -0.5, -0.25, 0.0,
+                                       0.25, 0.5,   0.75, 1.0,   1.25, 1.5,   1.75, 2.0};
 constexpr std::array kGammaSteps = {0.8, 1.0, 1.25};
 constexpr std::array kSaturationSteps = {0.8, 1.0, 1.25};
 

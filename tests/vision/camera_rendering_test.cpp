@@ -94,14 +94,15 @@ TEST_P(Cameras, ShowTheBandsColoursOnceThePhotosRenderingIsFound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderings, Cameras,
-                         ::testing::Values(Camera{"LearningCamera", 0, 0, 0, 1, 1, false},
-                                           Camera{"BrownLooksRed", 0.4, 0, 0.5, 0.8, 1},
-                                           Camera{"DarkAndWashedOut", -0.2, -0.2, -0.5, 1, 0.8},
-                                           Camera{"Vivid", 0.2, -0.4, 0, 1.25, 1.25}),
-                         [](const ::testing::TestParamInfo<Camera>& row) {
-                             return row.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Renderings, Cameras,
+    ::testing::Values(Camera{"LearningCamera", 0, 0, 0, 1, 1, false},
+                      Camera{"BrownLooksRed", 0.4, 0, 0.5, 0.8, 1},
+                      Camera{"DarkAndWashedOut", -0.2, -0.2, -0.5, 1, 0.8},
+                      Camera{"Vivid", 0.2, -0.4, 0, 1.25, 1.25},
+                      // Balanced on a lamp's reflection, far brighter than the body.
+                      Camera{"BalancedOnAHighlight", -0.2, -0.2, -2, 1.25}),
+    [](const ::testing::TestParamInfo<Camera>& row) { return row.param.name; });
 
 TEST(RenderedLikelihoods, OfNoBandsAreNone) {
     EXPECT_TRUE(renderedLikelihoods(learntModel(), {}).empty());
