@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <stdexcept>
 
 namespace barvohm::vision {
 namespace {
@@ -70,6 +71,13 @@ double logSumExp(const std::array<double, kCodeColourCount>& logs) {
 
 std::vector<std::array<double, kCodeColourCount>> renderedLikelihoods(
     const ColourModel& model, std::span<const BandColours> bands) {
+    const auto finite = [](const cv::Vec3f& lab) {
+        return std::isfinite(lab[0]) && std::isfinite(lab[1]) && std::isfinite(lab[2]);
+    };
+    for (const BandColours& band : bands) {
+        if (!finite(band.band) || !finite(band.body))
+            throw std::invalid_argument("a band's colour that is not a number");
+    }
     static const std::vector<Rendering> tried = renderings();
     std::vector<cv::Vec3d> bandLinear;
     std::vector<cv::Vec3d> bodyLinear;

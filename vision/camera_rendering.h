@@ -21,7 +21,7 @@ struct BandColours {
 };
 
 // The likelihoods of each band's colours (colourLikelihoods) under the rendering that fits the
-// photo's bands best.
+// photo's bands best. Throws std::invalid_argument for a colour that is not a number.
 std::vector<std::array<double, kCodeColourCount>> renderedLikelihoods(
     const ColourModel& model, std::span<const BandColours> bands);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RenderedLikelihoods, OfNoBandsAreNone) {
     EXPECT_TRUE(renderedLikelihoods(learntModel(), {}).empty());
+}
+
+TEST(RenderedLikelihoods, RefuseAColourThatIsNotANumber) {
+    const cv::Vec3f body = colourOfLinear(kBody).lab;
+    const std::vector<BandColours> bands = {{colourOfLinear(kLearnt[0].linear).lab, body},
+                                            {{50, std::nanf(""), 0}, body}};
+    EXPECT_THROW(renderedLikelihoods(learntModel(), bands), std::invalid_argument);
 }
 
 }  // namespace
