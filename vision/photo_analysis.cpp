@@ -1,5 +1,6 @@
 #include "vision/photo_analysis.h"
 
+#include <algorithm>
 #include <opencv2/imgproc.hpp>
 #include <string>
 #include <variant>
@@ -31,6 +32,17 @@ cv::RotatedRect inDetail(const cv::RotatedRect& body, const WorkingImage& image)
     return {centre, body.size * static_cast<float>(zoom), body.angle};
 }
 
+// The whole picture as a body along its longer side, the last place tried: a photo cropped to the
+// body may show nothing else that looks like one.
+cv::RotatedRect wholePicture(const cv::Size& size) {
+    const bool upright = size.height > size.width;
+    const cv::Point2f centre((static_cast<float>(size.width) - 1) / 2,
+                             (static_cast<float>(size.height) - 1) / 2);
+    const cv::Size2f along(static_cast<float>(std::max(size.width, size.height)),
+                           static_cast<float>(std::min(size.width, size.height)));
+    return {centre, along, upright ? 90.0F : 0.0F};
+}
+
 }  // namespace
 
 PhotoAnalysis analysePhoto(std::span<const unsigned char> encoded, const ColourModel& model) {
@@ -43,16 +55,17 @@ PhotoAnalysis analysePhoto(std::span<const unsigned char> encoded, const ColourM
     }
     const WorkingImage& image = std::get<WorkingImage>(work);
     const cv::Vec3d whites = whiteLevels(image.bgr);
-    const std::vector<cv::RotatedRect> bodies = findBodies(balancedLab(image.bgr, whites));
-    if (bodies.empty()) {
+    std::vector<cv::RotatedRect> places = findBodies(balancedLab(image.bgr, whites));
+    if (places.empty()) {
         result.error = kNoResistorFound;
         return analysis;
     }
+    places.push_back(wholePicture(image.bgr.size()));
     // The likeliest place that shows as many bands as a code has, or else the likeliest.
-    const cv::RotatedRect* body = &bodies.front();
+    const cv::RotatedRect* body = &places.front();
     analysis.bands = findBands(image.detail, whites, inDetail(*body, image));
-    for (auto place = bodies.begin() + 1;
-         analysis.bands.size() < kLeastBands && place != bodies.end(); ++place) {
+    for (auto place = places.begin() + 1;
+         analysis.bands.size() < kLeastBands && place != places.end(); ++place) {
         std::vector<FoundBand> bands = findBands(image.detail, whites, inDetail(*place, image));
         if (bands.size() < kLeastBands) continue;
         body = &*place;

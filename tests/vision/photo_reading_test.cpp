@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,46 @@ TEST(TurnedPhoto, ShowsItsBandsWhereTheUprightPhotoHasThem) {
         EXPECT_NEAR(best.bands[i].centre.y, x, tolerance) << "band " << i;
     }
 }
+
+// A photo cropped to the body's barrel, a dark table below it: nothing in it looks like a body
+// against a background, and the reader takes the whole picture for the body.
+class CroppedToTheBody : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CroppedToTheBody, ReadsTheBandsWhereTheyWereDrawn) {
+    const bool upright = GetParam();
+    const testing::ResistorDrawing drawing{{"yellow", "violet", "red", "gold"}, 0, 1000, 600, 0.7};
+    const testing::RenderedPhoto photo = testing::renderResistor(drawing);
+    // The barrel, between the caps, and half its thickness again of table.
+    const double barrel = 0.8 * drawing.bodyShare * drawing.width;
+    const int thickness = static_cast<int>(photo.bodyThickness) - 4;
+    const cv::Rect crop(static_cast<int>((drawing.width - barrel) / 2),
+                        (drawing.height - thickness) / 2, static_cast<int>(barrel),
+                        thickness * 3 / 2);
+    cv::Mat picture = cv::imdecode(photo.encoded, cv::IMREAD_COLOR)(crop).clone();
+    picture.rowRange(thickness, picture.rows).setTo(cv::Scalar(40, 70, 110));
+    if (upright) cv::rotate(picture, picture, cv::ROTATE_90_CLOCKWISE);
+    std::vector<unsigned char> encoded;
+    cv::imencode(".png", picture, encoded);
+
+    const PhotoResult result = readPhoto(encoded);
+    ASSERT_EQ(result.error, "");
+    ASSERT_FALSE(result.readings.empty());
+    const PhotoReading& best = result.readings.front();
+    EXPECT_EQ(best.colours, drawing.colours);
+    const double tolerance = 0.2 * photo.bodyThickness;
+    ASSERT_EQ(best.bands.size(), photo.bandCentres.size());
+    // Along the body, where they were drawn; across it, the whole picture is the body.
+    for (std::size_t i = 0; i < best.bands.size(); ++i) {
+        const double along = photo.bandCentres[i].first - crop.x;
+        const PhotoPoint& centre = best.bands[i].centre;
+        EXPECT_NEAR(upright ? centre.y : centre.x, along, tolerance) << "band " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Crops, CroppedToTheBody, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& row) {
+                             return row.param ? "Upright" : "Lying";
+                         });
 
 TEST(PhotoModule, ReadsAsTheLibraryDoes) {
     const PhotoModule& module = photoModule();
