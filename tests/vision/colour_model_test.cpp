@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace barvohm::vision {
 namespace {
@@ -15,6 +16,10 @@ struct KnownColour {
     cv::Vec3d linear;
     cv::Vec3f lab;  // by the definitions of sRGB and CIE L*a*b* under D65
 };
+
+void PrintTo(const KnownColour& colour, std::ostream* out) {
+    *out << "linear " << colour.linear;
+}
 
 class Conversions : public ::testing::TestWithParam<KnownColour> {};
 
