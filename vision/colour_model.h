@@ -15,7 +15,8 @@ namespace barvohm::vision {
 inline constexpr int kFeatureCount = 9;
 using Features = std::array<double, kFeatureCount>;
 
-// A colour as CIE L*a*b* (D65) and as linear RGB, each channel in [kDarkestLevel, 1].
+// A colour as CIE L*a*b* (D65) and as linear RGB, whose channels are clipped to
+// [kDarkestLevel, 1].
 struct Colour {
     cv::Vec3f lab;
     cv::Vec3d linear;
