@@ -15,15 +15,15 @@ namespace barvohm::vision {
 inline constexpr int kFeatureCount = 9;
 using Features = std::array<double, kFeatureCount>;
 
+// The darkest linear level a ratio is taken of: below it lies the sensor's noise.
+inline constexpr double kDarkestLevel = 1e-3;
+
 // A colour as CIE L*a*b* (D65) and as linear RGB, whose channels are clipped to
 // [kDarkestLevel, 1].
 struct Colour {
     cv::Vec3f lab;
     cv::Vec3d linear;
 };
-
-// The darkest linear level a ratio is taken of: below it lies the sensor's noise.
-inline constexpr double kDarkestLevel = 1e-3;
 
 Colour colourOfLab(const cv::Vec3f& lab);
 Colour colourOfLinear(const cv::Vec3d& linear);

@@ -24,23 +24,29 @@ struct DrawnCase {
     long double ohms;
 };
 
+// The best reading gives the drawn colours and a place for each drawn band.
+void expectDrawnColoursFirst(const PhotoResult& result, const testing::ResistorDrawing& drawing,
+                             const testing::RenderedPhoto& photo) {
+    ASSERT_EQ(result.error, "");
+    ASSERT_FALSE(result.readings.empty());
+    EXPECT_EQ(result.readings.front().colours, drawing.colours);
+    ASSERT_EQ(result.readings.front().bands.size(), photo.bandCentres.size());
+}
+
 class DrawnResistor : public ::testing::TestWithParam<DrawnCase> {};
 
 TEST_P(DrawnResistor, ReadsItsValueFirst) {
     const DrawnCase& c = GetParam();
     const testing::RenderedPhoto photo = testing::renderResistor(c.drawing, c.extension);
     const PhotoResult result = readPhoto(photo.encoded);
-    ASSERT_EQ(result.error, "");
-    ASSERT_FALSE(result.readings.empty());
+    ASSERT_NO_FATAL_FAILURE(expectDrawnColoursFirst(result, c.drawing, photo));
     const PhotoReading& best = result.readings.front();
     EXPECT_DOUBLE_EQ(static_cast<double>(best.ohms), static_cast<double>(c.ohms));
-    EXPECT_EQ(best.colours, c.drawing.colours);
     EXPECT_EQ(best.bandCount, static_cast<int>(c.drawing.colours.size()));
     ASSERT_EQ(best.positions.size(), 5u);
 
     // Each band where it was drawn, within a fifth of the body's thickness.
     const double tolerance = 0.2 * photo.bodyThickness;
-    ASSERT_EQ(best.bands.size(), photo.bandCentres.size());
     for (std::size_t i = 0; i < best.bands.size(); ++i) {
         EXPECT_NEAR(best.bands[i].centre.x, photo.bandCentres[i].first, tolerance) << "band " << i;
         EXPECT_NEAR(best.bands[i].centre.y, photo.bandCentres[i].second, tolerance) << "band " << i;
@@ -94,13 +100,10 @@ TEST(TurnedPhoto, ShowsItsBandsWhereTheUprightPhotoHasThem) {
     const testing::ResistorDrawing drawing{{"red", "violet", "black", "red", "red"}, 10};
     const testing::RenderedPhoto photo = testing::renderResistor(drawing, ".jpg");
     const PhotoResult result = readPhoto(turnedQuarterClockwise(photo.encoded));
-    ASSERT_EQ(result.error, "");
-    ASSERT_FALSE(result.readings.empty());
+    ASSERT_NO_FATAL_FAILURE(expectDrawnColoursFirst(result, drawing, photo));
     const PhotoReading& best = result.readings.front();
-    EXPECT_EQ(best.colours, drawing.colours);
     // Turned upright, the drawing's (x, y) is at (height - 1 - y, x).
     const double tolerance = 0.2 * photo.bodyThickness;
-    ASSERT_EQ(best.bands.size(), photo.bandCentres.size());
     for (std::size_t i = 0; i < best.bands.size(); ++i) {
         const auto [x, y] = photo.bandCentres[i];
         EXPECT_NEAR(best.bands[i].centre.x, drawing.height - 1 - y, tolerance) << "band " << i;
@@ -129,12 +132,9 @@ TEST_P(CroppedToTheBody, ReadsTheBandsWhereTheyWereDrawn) {
     cv::imencode(".png", picture, encoded);
 
     const PhotoResult result = readPhoto(encoded);
-    ASSERT_EQ(result.error, "");
-    ASSERT_FALSE(result.readings.empty());
+    ASSERT_NO_FATAL_FAILURE(expectDrawnColoursFirst(result, drawing, photo));
     const PhotoReading& best = result.readings.front();
-    EXPECT_EQ(best.colours, drawing.colours);
     const double tolerance = 0.2 * photo.bodyThickness;
-    ASSERT_EQ(best.bands.size(), photo.bandCentres.size());
     // Along the body, where they were drawn; across it, the whole picture is the body.
     for (std::size_t i = 0; i < best.bands.size(); ++i) {
         const double along = photo.bandCentres[i].first - crop.x;
