@@ -37,6 +37,9 @@ constexpr double kNarrowestShare = 0.02;
 // A run falls below this share of its peaks on both sides where two bands meet, the body between
 // them shading unlike the rest; a band's edges are where it falls to this share of its peak.
 constexpr double kValleyShare = 0.5;
+// The bands of one part are painted alike: a run narrower than this share of the median width
+// found is a lamp's glint on the body, a spot on the axis, not a band.
+constexpr double kNarrowestOfMedian = 0.45;
 // The bands kept at most, the strongest.
 constexpr std::size_t kMostBands = 8;
 
@@ -254,6 +257,15 @@ std::vector<FoundBand> findBands(const cv::Mat& bgr, const cv::Vec3d& whites,
         bodyColour /= static_cast<float>(to - from);
         const cv::Vec3f colour = medianColour(colours);
         found.push_back({start, end, colour, bodyColour, cv::norm(colour - bodyColour)});
+    }
+    if (!found.empty()) {
+        std::vector<int> widths;
+        for (const Stretch& run : found) widths.push_back(run.end - run.start);
+        const auto median = widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2);
+        std::nth_element(widths.begin(), median, widths.end());
+        const double narrowestBand = kNarrowestOfMedian * *median;
+        std::erase_if(found,
+                      [&](const Stretch& run) { return run.end - run.start < narrowestBand; });
     }
     if (found.size() > kMostBands) {
         std::nth_element(

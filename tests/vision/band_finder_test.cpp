@@ -1,7 +1,8 @@
 // Where the bands are found along a drawn body spoilt as photos spoil it: a lamp's glare along the
 // body hides each band in its middle and leaves it at the sides; a shadow across the body between
 // two bands joins them unless the finder parts them where the difference falls; a worn band barely
-// rises above the body; a small camera's noise rises as high as a faint band.
+// rises above the body; a small camera's noise rises as high as a faint band; a lamp's glints are
+// bright spots on the axis, narrower than a band.
 #include "vision/band_finder.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,17 @@ void glare(cv::Mat& bgr, const Body& body) {
     bgr(across(body, -0.5, 0.5, -0.3, 0.2)) = cv::Scalar(245, 248, 250);
 }
 
+void glints(cv::Mat& bgr, const Body& body) {
+    for (double along : {0.06, 0.17}) {
+        const cv::Point spot(static_cast<int>(body.centre.x + along * body.length),
+                             static_cast<int>(body.centre.y));
+        const cv::Size radii(static_cast<int>(0.015 * body.length),
+                             static_cast<int>(0.15 * body.thickness));
+        cv::ellipse(bgr, spot, radii, 0, 0, 360, cv::Scalar(250, 252, 252), cv::FILLED,
+                    cv::LINE_AA);
+    }
+}
+
 void darken(cv::Mat& bgr, const Body& body, double from, double to, double factor) {
     const cv::Mat part = bgr(across(body, from, to, -0.5, 0.5));
     part.convertTo(part, -1, factor);
@@ -104,17 +116,16 @@ void noisy(cv::Mat& bgr, const Body&) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drawings, FoundBands,
-    ::testing::Values(SpoiltCase{"Unspoilt", [](cv::Mat&, const Body&) {}},
-                      SpoiltCase{"GlareOverHalfTheBody", glare},
-                      SpoiltCase{"ShadowBetweenTheFirstBands",
-                                 [](cv::Mat& bgr, const Body& body) {
-                                     darken(bgr, body, -0.25, -0.19, 0.8);
-                                 }},
-                      SpoiltCase{"WornLastBand", wornLastBand},
-                      // A 1 % part, whose tolerance band stands out as its digits do: a faint gold
-                      // band would be lost in this much noise.
-                      SpoiltCase{"NoisyCamera", noisy<10>, {"brown", "black", "red", "brown"}},
-                      SpoiltCase{"VeryNoisyCamera", noisy<30>, {"brown", "black", "red", "brown"}}),
+    ::testing::Values(
+        SpoiltCase{"Unspoilt", [](cv::Mat&, const Body&) {}},
+        SpoiltCase{"GlareOverHalfTheBody", glare}, SpoiltCase{"GlintsOnTheAxis", glints},
+        SpoiltCase{"ShadowBetweenTheFirstBands",
+                   [](cv::Mat& bgr, const Body& body) { darken(bgr, body, -0.25, -0.19, 0.8); }},
+        SpoiltCase{"WornLastBand", wornLastBand},
+        // A 1 % part, whose tolerance band stands out as its digits do: a faint gold
+        // band would be lost in this much noise.
+        SpoiltCase{"NoisyCamera", noisy<10>, {"brown", "black", "red", "brown"}},
+        SpoiltCase{"VeryNoisyCamera", noisy<30>, {"brown", "black", "red", "brown"}}),
     [](const ::testing::TestParamInfo<SpoiltCase>& row) { return row.param.name; });
 
 }  // namespace
