@@ -10,10 +10,10 @@
                                                built-in model; then the colour confusion table
 
 PROBE is the built barvohm-vision-probe. A source is the first folder of a photo's file name.
-A model weighs every feature, each by its learnt spread. Its temperature, which softens the
-likelihoods for a camera not seen, is chosen among TEMPERATURES by leaving each learning source out
-in turn: the one that gives the bands left out their labelled colours the likeliest, on the mean
-over sources. So the choice, like the model, is made without the photos it is measured on.
+A model weighs every feature, each by its learnt spread, or on a painted body (the probe's bandOnly)
+the band's own colour only. Its temperature, which softens the likelihoods for a camera not seen,
+is chosen among TEMPERATURES by leaving each learning source out in turn: the one that gives the
+bands left out their labelled colours the likeliest, on the mean over sources. So the choice, like the model, is made without the photos it is measured on.
 """
 import json
 import math
@@ -28,6 +28,7 @@ import numpy
 COLOURS = ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey",
            "white", "gold", "silver"]
 FEATURES = 9
+BAND_ONLY_FEATURES = 3
 # The least variance of each feature, so that a colour seen a few times does not become a point:
 # 3 units of L*a*b*, a tenth in the ratio's logarithm.
 VARIANCE_FLOOR = [9.0] * 6 + [0.01] * 3
@@ -62,10 +63,10 @@ def probe(program, directory, photos, model=None):
     return {label["file"]: record for label, record in zip(photos, records)}
 
 
-def log_likelihood(model, colour, features):
+def log_likelihood(model, colour, features, band_only):
     index = COLOURS.index(colour)
     total = 0.0
-    for f in range(FEATURES):
+    for f in range(BAND_ONLY_FEATURES if band_only else FEATURES):
         variance = model["variance"][index][f]
         d = features[f] - model["mean"][index][f]
         total -= 0.5 * (d * d / variance + math.log(variance))
@@ -87,8 +88,8 @@ def widest_gap_last(record, order):
 
 def aligned(photos, records, model):
     """Each band of the photos whose bands were all found and nothing else, with its labelled
-    colour: (colour, features, source). Where the finder took a shadow for a band or missed one,
-    the bands that remain are matched to the wrong colours as often as not. The direction is the
+    colour: (colour, features, band only, source). Where the finder took a shadow for a band or
+    missed one, the bands that remain are matched to the wrong colours as often as not. The direction is the
     one the model finds likelier, or without a model the one with the widest gap last."""
     bands = []
     for label in photos:
@@ -100,9 +101,10 @@ def aligned(photos, records, model):
         if model is None:
             best = next((o for o in orders if widest_gap_last(record, o)), orders[0])
         else:
-            best = max(orders, key=lambda o: sum(log_likelihood(model, c, features[i])
-                                                 for c, i in zip(label["bands"], o)))
-        bands += [(colour, features[index], source(label))
+            best = max(orders, key=lambda o: sum(
+                log_likelihood(model, c, features[i], record["bandOnly"])
+                for c, i in zip(label["bands"], o)))
+        bands += [(colour, features[index], record["bandOnly"], source(label))
                   for colour, index in zip(label["bands"], best)]
     return bands
 
@@ -113,7 +115,7 @@ def learn(photos, records):
     found = {}
     for _ in range(ROUNDS):
         found = defaultdict(list)
-        for colour, features, _ in aligned(photos, records, model):
+        for colour, features, _, _ in aligned(photos, records, model):
             found[colour].append(features)
         model = fit({colour: numpy.asarray(bands, float) for colour, bands in found.items()})
     return model, {colour: len(bands) for colour, bands in found.items()}
@@ -122,8 +124,9 @@ def learn(photos, records):
 def log_named(model, bands):
     """The mean logarithm of the likelihood the reader gives each band's labelled colour."""
     total = 0.0
-    for colour, features, _ in bands:
-        logs = [log_likelihood(model, c, features) / model["temperature"] for c in COLOURS]
+    for colour, features, band_only, _ in bands:
+        logs = [log_likelihood(model, c, features, band_only) / model["temperature"]
+                for c in COLOURS]
         best = max(logs)
         weights = [math.exp(l - best) for l in logs]
         share = weights[COLOURS.index(colour)] / sum(weights)
@@ -151,7 +154,10 @@ def choose_temperature(photos, records):
 
 
 def fit(samples):
-    """The model from each colour's samples, rows of features."""
+    """The model from each colour's samples, rows of features. The differences from the body are
+    learnt from the bands on painted bodies too, though not weighed there: they widen those
+    differences' spread, so that a camera showing a beige body unlike the learning cameras still
+    reads (a source held out read 36 % first when they were left out, 61 % with them)."""
     # A colour the learning photos never show could lie anywhere the bands do: it takes the mean
     # and spread of all the bands, and so wins only a band that fits no colour seen.
     everything = numpy.vstack(list(samples.values()))

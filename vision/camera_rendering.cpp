@@ -20,6 +20,10 @@ constexpr std::array kExposureSteps = {-2.0, -1.75, -1.5, -1.25, -1.0, -0.75, -0
 constexpr std::array kGammaSteps = {0.8, 1.0, 1.25};
 constexpr std::array kSaturationSteps = {0.8, 1.0, 1.25};
 
+// A body bluer than this b* is painted: the bluest beige, tan or pale body in the labelled photos
+// is at -1, the least blue metal-film body at -13.
+constexpr float kPaintedBelowB = -8;
+
 struct Rendering {
     cv::Vec3d gains;
     double gamma;
@@ -67,10 +71,7 @@ double logSumExp(const std::array<double, kCodeColourCount>& logs) {
            }));
 }
 
-}  // namespace
-
-std::vector<std::array<double, kCodeColourCount>> renderedLikelihoods(
-    const ColourModel& model, std::span<const BandColours> bands) {
+void requireNumbers(std::span<const BandColours> bands) {
     const auto finite = [](const cv::Vec3f& lab) {
         return std::isfinite(lab[0]) && std::isfinite(lab[1]) && std::isfinite(lab[2]);
     };
@@ -78,6 +79,24 @@ std::vector<std::array<double, kCodeColourCount>> renderedLikelihoods(
         if (!finite(band.band) || !finite(band.body))
             throw std::invalid_argument("a band's colour that is not a number");
     }
+}
+
+}  // namespace
+
+WeighedFeatures weighedFeatures(std::span<const BandColours> bands) {
+    requireNumbers(bands);
+    if (bands.empty()) return WeighedFeatures::kAll;
+    // The body's colour beside most bands: a band's neighbourhood may catch a glint.
+    std::vector<float> blueness;
+    for (const BandColours& band : bands) blueness.push_back(band.body[2]);
+    const auto middle = blueness.begin() + static_cast<std::ptrdiff_t>(blueness.size() / 2);
+    std::nth_element(blueness.begin(), middle, blueness.end());
+    return *middle < kPaintedBelowB ? WeighedFeatures::kBandOnly : WeighedFeatures::kAll;
+}
+
+std::vector<std::array<double, kCodeColourCount>> renderedLikelihoods(
+    const ColourModel& model, std::span<const BandColours> bands, WeighedFeatures weighed) {
+    requireNumbers(bands);
     static const std::vector<Rendering> tried = renderings();
     std::vector<cv::Vec3d> bandLinear;
     std::vector<cv::Vec3d> bodyLinear;
@@ -95,7 +114,7 @@ std::vector<std::array<double, kCodeColourCount>> renderedLikelihoods(
     for (const Rendering& rendering : tried) {
         double evidence = 0;
         for (std::size_t band = 0; band < bands.size(); ++band) {
-            evidence += logSumExp(colourLogDensities(model, features(band, rendering)));
+            evidence += logSumExp(colourLogDensities(model, features(band, rendering), weighed));
         }
         if (evidence > bestEvidence) {
             bestEvidence = evidence;
@@ -104,7 +123,7 @@ std::vector<std::array<double, kCodeColourCount>> renderedLikelihoods(
     }
     std::vector<std::array<double, kCodeColourCount>> likelihoods;
     for (std::size_t band = 0; band < bands.size(); ++band) {
-        likelihoods.push_back(colourLikelihoods(model, features(band, *best)));
+        likelihoods.push_back(colourLikelihoods(model, features(band, *best), weighed));
     }
     return likelihoods;
 }

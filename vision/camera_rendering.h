@@ -20,9 +20,14 @@ struct BandColours {
     cv::Vec3f body;
 };
 
+// The features a photo's bands are weighed by: the band's own colour only where the body, as
+// seen, is painted a colour of its own, as the blue of metal-film parts. Throws
+// std::invalid_argument for a colour that is not a number.
+WeighedFeatures weighedFeatures(std::span<const BandColours> bands);
+
 // The likelihoods of each band's colours (colourLikelihoods) under the rendering that fits the
 // photo's bands best. Throws std::invalid_argument for a colour that is not a number.
 std::vector<std::array<double, kCodeColourCount>> renderedLikelihoods(
-    const ColourModel& model, std::span<const BandColours> bands);
+    const ColourModel& model, std::span<const BandColours> bands, WeighedFeatures weighed);
 
 }  // namespace barvohm::vision

@@ -84,11 +84,14 @@ const ColourModel& builtInColourModel() {
 }
 
 std::array<double, kCodeColourCount> colourLogDensities(const ColourModel& model,
-                                                        const Features& features) {
+                                                        const Features& features,
+                                                        WeighedFeatures weighed) {
+    const std::size_t count =
+        weighed == WeighedFeatures::kAll ? features.size() : kBandOnlyFeatureCount;
     std::array<double, kCodeColourCount> logs{};
     for (std::size_t c = 0; c < logs.size(); ++c) {
         double sum = 0;
-        for (std::size_t f = 0; f < features.size(); ++f) {
+        for (std::size_t f = 0; f < count; ++f) {
             const double variance = model.variance[c][f];
             const double d = features[f] - model.mean[c][f];
             sum -= 0.5 * (d * d / variance + std::log(variance));
@@ -99,10 +102,11 @@ std::array<double, kCodeColourCount> colourLogDensities(const ColourModel& model
 }
 
 std::array<double, kCodeColourCount> colourLikelihoods(const ColourModel& model,
-                                                       const Features& features) {
+                                                       const Features& features,
+                                                       WeighedFeatures weighed) {
     if (!(model.temperature >= 1))
         throw std::invalid_argument("a colour model's temperature below 1");
-    const std::array<double, kCodeColourCount> logs = colourLogDensities(model, features);
+    const std::array<double, kCodeColourCount> logs = colourLogDensities(model, features, weighed);
     const double best = *std::max_element(logs.begin(), logs.end());
     std::array<double, kCodeColourCount> likelihoods{};
     double total = 0;

@@ -42,13 +42,21 @@ struct ColourModel {
 // The model made from every labelled photo, built into the reader.
 const ColourModel& builtInColourModel();
 
-// The logarithm of each colour's probability density at a band's features.
+// The features a band is weighed by: all of them, or only the band's own colour (the first
+// kBandOnlyFeatureCount) on a body painted a colour of its own, against which the learnt
+// differences from the body do not hold.
+enum class WeighedFeatures { kAll, kBandOnly };
+inline constexpr int kBandOnlyFeatureCount = 3;
+
+// The logarithm of each colour's probability density at a band's weighed features.
 std::array<double, kCodeColourCount> colourLogDensities(const ColourModel& model,
-                                                        const Features& features);
+                                                        const Features& features,
+                                                        WeighedFeatures weighed);
 
 // The likelihood of each colour of codeColours() for a band's features, summing to 1; every
 // colour keeps a small share, so that one unusual band never rules a reading out.
 std::array<double, kCodeColourCount> colourLikelihoods(const ColourModel& model,
-                                                       const Features& features);
+                                                       const Features& features,
+                                                       WeighedFeatures weighed);
 
 }  // namespace barvohm::vision

@@ -78,7 +78,8 @@ PhotoAnalysis analysePhoto(std::span<const unsigned char> encoded, const ColourM
     const std::vector<FoundBand>& found = analysis.bands;
     std::vector<BandColours> colours;
     for (const FoundBand& band : found) colours.push_back({band.colour, band.body});
-    const auto likelihoods = renderedLikelihoods(model, colours);
+    analysis.weighed = weighedFeatures(colours);
+    const auto likelihoods = renderedLikelihoods(model, colours, analysis.weighed);
     std::vector<SeenBand> seen;
     for (std::size_t i = 0; i < found.size(); ++i) {
         seen.push_back({likelihoods[i], found[i].start, found[i].end});

@@ -17,6 +17,7 @@ inline constexpr std::size_t kReadingCount = 3;
 struct PhotoAnalysis {
     PhotoResult result;
     std::vector<FoundBand> bands;  // found on the body, in the order found
+    WeighedFeatures weighed = WeighedFeatures::kAll;
 };
 
 PhotoAnalysis analysePhoto(std::span<const unsigned char> encoded, const ColourModel& model);

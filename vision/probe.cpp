@@ -1,4 +1,5 @@
-// Reads photos and prints, one JSON line each, the bands' features and spans and the readings, with
+// Reads photos and prints, one JSON line each, the bands' features and spans, whether only their own
+// colours are weighed (on a painted body), and the readings, with
 // the built-in colour model or one from a JSON file ({"mean": [[...] x12], "variance": [...],
 // "temperature": T}), for the scripts that learn the model and measure the reader; with --draw
 // DIR, each photo with what was found drawn on it, into DIR.
@@ -81,7 +82,11 @@ int main(int argc, char** argv) {
                                               barvohm::vision::colourOfLab(band.body)));
             spans.push_back({band.start, band.end});
         }
-        nlohmann::json line = {{"file", path}, {"features", features}, {"spans", spans}};
+        nlohmann::json line = {
+            {"file", path},
+            {"features", features},
+            {"spans", spans},
+            {"bandOnly", analysis.weighed == barvohm::vision::WeighedFeatures::kBandOnly}};
         if (!analysis.result.error.empty()) line["error"] = analysis.result.error;
         nlohmann::json readings = nlohmann::json::array();
         for (const auto& reading : analysis.result.readings) {

@@ -1,6 +1,7 @@
 // Bands photographed by a camera that balances, exposes or renders colours unlike the learning
 // cameras: a model that reads them wrong as seen reads them right once the photo's rendering is
-// found, and the learning camera's own photos read as before.
+// found, and the learning camera's own photos read as before. On a body painted blue, the bands
+// read by their own colours.
 #include "vision/camera_rendering.h"
 
 #include <gtest/gtest.h>
@@ -83,12 +84,13 @@ TEST_P(Cameras, ShowTheBandsColoursOnceThePhotosRenderingIsFound) {
     bool misread = false;
     for (const BandColours& band : bands) {
         const auto asSeen =
-            colourLikelihoods(model, bandFeatures(colourOfLab(band.band), colourOfLab(band.body)));
+            colourLikelihoods(model, bandFeatures(colourOfLab(band.band), colourOfLab(band.body)),
+                              WeighedFeatures::kAll);
         misread = misread || likeliest(asSeen) != kLearnt[&band - bands.data()].index;
     }
     EXPECT_EQ(misread, camera.foolsTheModel);
 
-    const auto rendered = renderedLikelihoods(model, bands);
+    const auto rendered = renderedLikelihoods(model, bands, WeighedFeatures::kAll);
     ASSERT_EQ(rendered.size(), bands.size());
     for (std::size_t i = 0; i < bands.size(); ++i) {
         EXPECT_EQ(likeliest(rendered[i]), kLearnt[i].index) << "band " << i;
@@ -106,14 +108,70 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Camera>& row) { return row.param.name; });
 
 TEST(RenderedLikelihoods, OfNoBandsAreNone) {
-    EXPECT_TRUE(renderedLikelihoods(learntModel(), {}).empty());
+    EXPECT_TRUE(renderedLikelihoods(learntModel(), {}, WeighedFeatures::kAll).empty());
 }
 
 TEST(RenderedLikelihoods, RefuseAColourThatIsNotANumber) {
     const cv::Vec3f body = colourOfLinear(kBody).lab;
     const std::vector<BandColours> bands = {{colourOfLinear(kLearnt[0].linear).lab, body},
                                             {{50, std::nanf(""), 0}, body}};
-    EXPECT_THROW(renderedLikelihoods(learntModel(), bands), std::invalid_argument);
+    EXPECT_THROW(renderedLikelihoods(learntModel(), bands, WeighedFeatures::kAll),
+                 std::invalid_argument);
+    EXPECT_THROW(weighedFeatures(bands), std::invalid_argument);
+}
+
+// The blue of a metal-film part's body, in linear RGB.
+const cv::Vec3d kBlueBody(0.05, 0.2, 0.5);
+
+std::vector<BandColours> learntBandsOn(const std::vector<cv::Vec3d>& bodies) {
+    std::vector<BandColours> bands;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        bands.push_back({colourOfLinear(kLearnt[i].linear).lab, colourOfLinear(bodies[i]).lab});
+    }
+    return bands;
+}
+
+struct BodyCase {
+    std::string name;
+    std::vector<cv::Vec3d> bodies;  // beside each band
+    WeighedFeatures weighed;
+};
+
+void PrintTo(const BodyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Bodies : public ::testing::TestWithParam<BodyCase> {};
+
+TEST_P(Bodies, ArePaintedWhereMostBandsSitOnBlue) {
+    EXPECT_EQ(weighedFeatures(learntBandsOn(GetParam().bodies)), GetParam().weighed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, Bodies,
+    ::testing::Values(
+        BodyCase{"Beige", {kBody, kBody, kBody, kBody}, WeighedFeatures::kAll},
+        BodyCase{"Blue", {kBlueBody, kBlueBody, kBlueBody, kBlueBody}, WeighedFeatures::kBandOnly},
+        // A blue reflection beside one band does not paint the body.
+        BodyCase{"BeigeWithABlueGlint", {kBody, kBlueBody, kBody, kBody}, WeighedFeatures::kAll},
+        BodyCase{"None", {}, WeighedFeatures::kAll}),
+    [](const ::testing::TestParamInfo<BodyCase>& row) { return row.param.name; });
+
+TEST(PaintedBody, ReadsTheBandsByTheirOwnColour) {
+    const ColourModel model = learntModel();
+    const std::vector<BandColours> bands =
+        learntBandsOn(std::vector<cv::Vec3d>(kLearnt.size(), kBlueBody));
+    const auto likeliestColours = [&](WeighedFeatures weighed) {
+        std::vector<std::size_t> colours;
+        for (const auto& likelihoods : renderedLikelihoods(model, bands, weighed))
+            colours.push_back(likeliest(likelihoods));
+        return colours;
+    };
+    std::vector<std::size_t> learnt;
+    for (const LearntColour& colour : kLearnt) learnt.push_back(colour.index);
+    // Against the body, as the learning's beige bodies show them, the bands read wrong.
+    EXPECT_NE(likeliestColours(WeighedFeatures::kAll), learnt);
+    EXPECT_EQ(likeliestColours(weighedFeatures(bands)), learnt);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Colours both ways, a band's features and the colours' likelihoods: the conversions agree with
-// OpenCV's, the ratio to the body is the same under any light, and a model's temperature softens
-// the odds.
+// OpenCV's, the ratio to the body is the same under any light, a model's temperature softens the
+// odds, and a painted body leaves the band's own colour alone to weigh.
 #include "vision/colour_model.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ TEST(ColourLikelihoods, ATemperatureTakesTheRootOfTheOdds) {
     const Features features{};
     const auto share = [&](double temperature) {
         model.temperature = temperature;
-        const auto l = colourLikelihoods(model, features);
+        const auto l = colourLikelihoods(model, features, WeighedFeatures::kAll);
         // Less the share every colour keeps, the ratio of the two colours' likelihoods.
         const double floor = *std::min_element(l.begin(), l.end());
         return (l[1] - floor) / (l[0] - floor);
@@ -88,6 +88,19 @@ TEST(ColourLikelihoods, ATemperatureTakesTheRootOfTheOdds) {
     EXPECT_NEAR(share(1), std::exp(-2.0), 1e-9);
     EXPECT_NEAR(share(4), std::exp(-0.5), 1e-9);
     EXPECT_THROW(share(0.5), std::invalid_argument);
+}
+
+TEST(ColourLogDensities, OnAPaintedBodyWeighTheBandsOwnColourOnly) {
+    ColourModel model;
+    for (auto& variance : model.variance) variance.fill(1);
+    // Two colours alike in the band's own colour, unlike against the body.
+    model.mean[0] = {50, 10, 10, 0, 0, 0, 0, 0, 0};
+    model.mean[1] = {50, 10, 10, 20, 20, 20, 1, 1, 1};
+    const Features band = {50, 10, 10, 20, 20, 20, 1, 1, 1};
+    const auto all = colourLogDensities(model, band, WeighedFeatures::kAll);
+    EXPECT_GT(all[1], all[0] + 100);
+    const auto own = colourLogDensities(model, band, WeighedFeatures::kBandOnly);
+    EXPECT_DOUBLE_EQ(own[0], own[1]);
 }
 
 }  // namespace
