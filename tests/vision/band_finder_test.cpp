@@ -2,7 +2,7 @@
 // body hides each band in its middle and leaves it at the sides; a shadow across the body between
 // two bands joins them unless the finder parts them where the difference falls; a worn band barely
 // rises above the body; a small camera's noise rises as high as a faint band; a lamp's glints are
-// bright spots on the axis, narrower than a band.
+// bright spots on the axis, narrower than a band, and the pieces of its streak as wide as one.
 #include "vision/band_finder.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +71,14 @@ void glare(cv::Mat& bgr, const Body& body) {
     bgr(across(body, -0.5, 0.5, -0.3, 0.2)) = cv::Scalar(245, 248, 250);
 }
 
+// Pieces of a lamp's streak on a shiny body, each as wide as a band, in the gap before the
+// tolerance band.
+void glarePieces(cv::Mat& bgr, const Body& body) {
+    for (double from : {0.0, 0.12}) {
+        bgr(across(body, from, from + 0.065, -0.25, 0.15)) = cv::Scalar(245, 248, 250);
+    }
+}
+
 void glints(cv::Mat& bgr, const Body& body) {
     for (double along : {0.06, 0.17}) {
         const cv::Point spot(static_cast<int>(body.centre.x + along * body.length),
@@ -119,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SpoiltCase{"Unspoilt", [](cv::Mat&, const Body&) {}},
         SpoiltCase{"GlareOverHalfTheBody", glare}, SpoiltCase{"GlintsOnTheAxis", glints},
+        SpoiltCase{"PiecesOfGlare", glarePieces},
         SpoiltCase{"ShadowBetweenTheFirstBands",
                    [](cv::Mat& bgr, const Body& body) { darken(bgr, body, -0.25, -0.19, 0.8); }},
         SpoiltCase{"WornLastBand", wornLastBand},
