@@ -28,6 +28,7 @@ import numpy
 COLOURS = ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey",
            "white", "gold", "silver"]
 FEATURES = 9
+# The features weighed on a painted body, the band's own colour (vision/colour_model.h).
 BAND_ONLY_FEATURES = 3
 # The least variance of each feature, so that a colour seen a few times does not become a point:
 # 3 units of L*a*b*, a tenth in the ratio's logarithm.
