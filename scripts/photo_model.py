@@ -11,9 +11,10 @@
 
 PROBE is the built barvohm-vision-probe. A source is the first folder of a photo's file name.
 A model weighs every feature, each by its learnt spread, or on a painted body (the probe's bandOnly)
-the band's own colour only. Its temperature, which softens the likelihoods for a camera not seen,
-is chosen among TEMPERATURES by leaving each learning source out in turn: the one that gives the
-bands left out their labelled colours the likeliest, on the mean over sources. So the choice, like the model, is made without the photos it is measured on.
+the band's own colour only. Its temperature and floor share, which soften the likelihoods for a
+camera not seen, are chosen among TEMPERATURES and FLOOR_SHARES by leaving each learning source out
+in turn: the pair that gives the bands left out their labelled colours the likeliest, on the mean
+over sources. So the choice, like the model, is made without the photos it is measured on.
 """
 import json
 import math
@@ -34,11 +35,12 @@ BAND_ONLY_FEATURES = 3
 # 3 units of L*a*b*, a tenth in the ratio's logarithm.
 VARIANCE_FLOOR = [9.0] * 6 + [0.01] * 3
 ROUNDS = 4
-# The share of a band's likelihood the reader spreads evenly over the colours
-# (vision/colour_model.cpp), and the temperatures tried: at 8, a colour e^8 times likelier than
-# another counts e times, and the decoder's priors much more; above it the colours hardly count.
-FLOOR_SHARE = 0.02
+# The temperatures tried: at 8, a colour e^8 times likelier than another counts e times, and the
+# decoder's priors much more; above it the colours hardly count. The shares of a band's likelihood
+# the reader spreads evenly over the colours (vision/colour_model.h) tried: at a half, a band's
+# colour counts as much as the chance that it is misread.
 TEMPERATURES = [1, 1.5, 2, 3, 4, 6, 8]
+FLOOR_SHARES = [0.02, 0.05, 0.1, 0.2, 0.3, 0.5]
 
 
 def labels(directory):
@@ -131,27 +133,30 @@ def log_named(model, bands):
         best = max(logs)
         weights = [math.exp(l - best) for l in logs]
         share = weights[COLOURS.index(colour)] / sum(weights)
-        total += math.log((1 - FLOOR_SHARE) * share + FLOOR_SHARE / len(COLOURS))
+        floor = model["floorShare"]
+        total += math.log((1 - floor) * share + floor / len(COLOURS))
     return total / len(bands) if bands else 0.0
 
 
-def choose_temperature(photos, records):
-    """The temperature for a model of these photos: each source left out in turn and measured on a
-    model learnt on the others, the one that gives their labelled colours the likeliest."""
+def choose_softening(photos, records):
+    """The temperature and floor share for a model of these photos: each source left out in turn
+    and measured on a model learnt on the others, the pair that gives their labelled colours the
+    likeliest."""
     sources = sorted({source(l) for l in photos})
     if len(sources) < 2:
-        sys.exit("the temperature is chosen by leaving a source out: name two sources at least")
+        sys.exit("the softening is chosen by leaving a source out: name two sources at least")
     folds = []
     for left_out in sources:
         model, _ = learn([l for l in photos if source(l) != left_out], records)
         folds.append((model, aligned([l for l in photos if source(l) == left_out], records, model)))
 
-    def mean_log_named(temperature):
+    def mean_log_named(softening):
+        temperature, floor = softening
         total = 0.0
         for model, bands in folds:
-            total += log_named(dict(model, temperature=temperature), bands)
+            total += log_named(dict(model, temperature=temperature, floorShare=floor), bands)
         return total / len(folds)
-    return max(TEMPERATURES, key=mean_log_named)
+    return max(((t, f) for t in TEMPERATURES for f in FLOOR_SHARES), key=mean_log_named)
 
 
 def fit(samples):
@@ -162,7 +167,7 @@ def fit(samples):
     # A colour the learning photos never show could lie anywhere the bands do: it takes the mean
     # and spread of all the bands, and so wins only a band that fits no colour seen.
     everything = numpy.vstack(list(samples.values()))
-    model = {"mean": [], "variance": [], "temperature": 1}
+    model = {"mean": [], "variance": [], "temperature": 1, "floorShare": 0}
     for colour in COLOURS:
         values = samples.get(colour, everything)
         mean = values.mean(axis=0)
@@ -182,9 +187,10 @@ def write_inc(model, path, sources):
                   + ", ".join(sources) + ".\n")
         out.write("// Make it again: scripts/photo_model.sh DIR. Colours in this order: "
                   + " ".join(COLOURS) + ".\n")
-        out.write(f"// The temperature: {model['temperature']}.\n")
-        out.write("{{{\n" + rows(model["mean"]) + "}},\n {{\n"
-                  + rows(model["variance"]) + "}},\n " + f"{model['temperature']}" + "}\n")
+        out.write(f"// The temperature: {model['temperature']}; the floor share:"
+                  f" {model['floorShare']}.\n")
+        out.write("{{{\n" + rows(model["mean"]) + "}},\n {{\n" + rows(model["variance"])
+                  + "}},\n " + f"{model['temperature']},\n {model['floorShare']}" + "}\n")
 
 
 def close(a, b):
@@ -222,9 +228,9 @@ def accuracy(program, directory):
         measured = [l for l in photos if source(l) == held]
         learning = [l for l in photos if source(l) != held]
         model, _ = learn(learning, records)
-        model["temperature"] = choose_temperature(learning, records)
-        print(f"{held}: learnt on the others, at the temperature {model['temperature']}",
-              file=sys.stderr)
+        model["temperature"], model["floorShare"] = choose_softening(learning, records)
+        print(f"{held}: learnt on the others, at the temperature {model['temperature']} and the"
+              f" floor share {model['floorShare']}", file=sys.stderr)
         held_records = probe(program, directory, measured, model)
         first, three, held_confusion = score(measured, held_records)
         confusion += held_confusion
@@ -256,12 +262,12 @@ def main():
     photos = [l for l in photos if source(l) in chosen]
     records = probe(program, directory, photos)
     model, counts = learn(photos, records)
-    model["temperature"] = choose_temperature(photos, records)
+    model["temperature"], model["floorShare"] = choose_softening(photos, records)
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "vision",
                         "colour_model.inc")
     write_inc(model, path, chosen)
-    print(f"at the temperature {model['temperature']}, learnt from "
-          + ", ".join(f"{c} {counts.get(c, 0)}" for c in COLOURS))
+    print(f"at the temperature {model['temperature']} and the floor share {model['floorShare']},"
+          " learnt from " + ", ".join(f"{c} {counts.get(c, 0)}" for c in COLOURS))
 
 
 if __name__ == "__main__":

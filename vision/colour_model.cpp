@@ -8,9 +8,6 @@
 namespace barvohm::vision {
 namespace {
 
-// The share of a band's likelihood spread evenly over the colours.
-constexpr double kFloorShare = 0.02;
-
 // sRGB's primaries and D65 white, as CIE XYZ.
 constexpr double kToXyz[3][3] = {
     {0.412453, 0.357580, 0.180423}, {0.212671, 0.715160, 0.072169}, {0.019334, 0.119193, 0.950227}};
@@ -106,6 +103,8 @@ std::array<double, kCodeColourCount> colourLikelihoods(const ColourModel& model,
                                                        WeighedFeatures weighed) {
     if (!(model.temperature >= 1))
         throw std::invalid_argument("a colour model's temperature below 1");
+    if (!(model.floorShare >= 0 && model.floorShare < 1))
+        throw std::invalid_argument("a colour model's floor share outside [0, 1)");
     const std::array<double, kCodeColourCount> logs = colourLogDensities(model, features, weighed);
     const double best = *std::max_element(logs.begin(), logs.end());
     std::array<double, kCodeColourCount> likelihoods{};
@@ -115,7 +114,7 @@ std::array<double, kCodeColourCount> colourLikelihoods(const ColourModel& model,
         total += likelihoods[c];
     }
     for (double& l : likelihoods) {
-        l = (1 - kFloorShare) * l / total + kFloorShare / kCodeColourCount;
+        l = (1 - model.floorShare) * l / total + model.floorShare / kCodeColourCount;
     }
     return likelihoods;
 }

@@ -37,6 +37,10 @@ struct ColourModel {
     // The log-likelihoods are divided by this, 1 or more: a camera the model has not seen shows
     // colours farther from the learnt ones than the learning photos' own spread.
     double temperature = 1;
+    // The share of a band's likelihood spread evenly over the colours, from 0 to below 1: a band
+    // may be misread whatever its colour, a smear or a reflection, and the decoder's priors then
+    // tell.
+    double floorShare = 0.02;
 };
 
 // The model made from every labelled photo, built into the reader.
@@ -54,7 +58,8 @@ std::array<double, kCodeColourCount> colourLogDensities(const ColourModel& model
                                                         WeighedFeatures weighed);
 
 // The likelihood of each colour of codeColours() for a band's features, summing to 1; every
-// colour keeps a small share, so that one unusual band never rules a reading out.
+// colour keeps the model's floor share, so that one unusual band never rules a reading out.
+// Throws std::invalid_argument for a temperature below 1 or a floor share outside [0, 1).
 std::array<double, kCodeColourCount> colourLikelihoods(const ColourModel& model,
                                                        const Features& features,
                                                        WeighedFeatures weighed);

@@ -1,8 +1,8 @@
-// Reads photos and prints, one JSON line each, the bands' features and spans, whether only their own
-// colours are weighed (on a painted body), and the readings, with
-// the built-in colour model or one from a JSON file ({"mean": [[...] x12], "variance": [...],
-// "temperature": T}), for the scripts that learn the model and measure the reader; with --draw
-// DIR, each photo with what was found drawn on it, into DIR.
+// Reads photos and prints, one JSON line each, the bands' features and spans, whether only their
+// own colours are weighed (on a painted body), and the readings, with the built-in colour model or
+// one from a JSON file ({"mean": [[...] x12], "variance": [...], "temperature": T, "floorShare":
+// F}), for the scripts that learn the model and measure the reader; with --draw DIR, each photo
+// with what was found drawn on it, into DIR.
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -25,6 +25,7 @@ barvohm::vision::ColourModel modelFrom(const std::string& path) {
     model.mean = json.at("mean").get<decltype(model.mean)>();
     model.variance = json.at("variance").get<decltype(model.variance)>();
     model.temperature = json.at("temperature").get<double>();
+    model.floorShare = json.at("floorShare").get<double>();
     return model;
 }
 

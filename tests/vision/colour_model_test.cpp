@@ -1,6 +1,7 @@
 // Colours both ways, a band's features and the colours' likelihoods: the conversions agree with
 // OpenCV's, the ratio to the body is the same under any light, a model's temperature softens the
-// odds, and a painted body leaves the band's own colour alone to weigh.
+// odds and its floor share is spread evenly, and a painted body leaves the band's own colour alone
+// to weigh.
 #include "vision/colour_model.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <stdexcept>
 
 namespace barvohm::vision {
 namespace {
@@ -88,6 +90,34 @@ TEST(ColourLikelihoods, ATemperatureTakesTheRootOfTheOdds) {
     EXPECT_NEAR(share(1), std::exp(-2.0), 1e-9);
     EXPECT_NEAR(share(4), std::exp(-0.5), 1e-9);
     EXPECT_THROW(share(0.5), std::invalid_argument);
+}
+
+class FloorShares : public ::testing::TestWithParam<double> {};
+
+TEST_P(FloorShares, AreSpreadEvenlyOverTheColours) {
+    ColourModel model;
+    for (auto& variance : model.variance) variance.fill(1);
+    for (auto& mean : model.mean) mean[0] = 100;  // far from the band: only its share of the floor
+    model.mean[3][0] = 0;
+    model.floorShare = GetParam();
+    const auto l = colourLikelihoods(model, Features{}, WeighedFeatures::kAll);
+    const double each = GetParam() / kCodeColourCount;
+    for (std::size_t c = 0; c < l.size(); ++c) {
+        EXPECT_NEAR(l[c], c == 3 ? 1 - GetParam() + each : each, 1e-12) << "colour " << c;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, FloorShares, ::testing::Values(0.0, 0.2, 0.5));
+
+TEST(FloorShares, RefuseAShareOutsideZeroToOne) {
+    ColourModel model;
+    for (auto& variance : model.variance) variance.fill(1);
+    for (double share : {-0.1, 1.0, std::nan("")}) {
+        model.floorShare = share;
+        EXPECT_THROW(colourLikelihoods(model, Features{}, WeighedFeatures::kAll),
+                     std::invalid_argument)
+            << share;
+    }
 }
 
 TEST(ColourLogDensities, OnAPaintedBodyWeighTheBandsOwnColourOnly) {
