@@ -92,8 +92,9 @@ def widest_gap_last(record, order):
 def aligned(photos, records, model):
     """Each band of the photos whose bands were all found and nothing else, with its labelled
     colour: (colour, features, band only, source). Where the finder took a shadow for a band or
-    missed one, the bands that remain are matched to the wrong colours as often as not. The direction is the
-    one the model finds likelier, or without a model the one with the widest gap last."""
+    missed one, the bands that remain are matched to the wrong colours as often as not. The
+    direction is the one the model finds likelier, or without a model the one with the widest gap
+    last."""
     bands = []
     for label in photos:
         record = records[label["file"]]
