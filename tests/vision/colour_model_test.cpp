@@ -109,7 +109,7 @@ TEST_P(FloorShares, AreSpreadEvenlyOverTheColours) {
 
 INSTANTIATE_TEST_SUITE_P(Shares, FloorShares, ::testing::Values(0.0, 0.2, 0.5));
 
-TEST(FloorShares, RefuseAShareOutsideZeroToOne) {
+TEST(ColourLikelihoods, RefuseAFloorShareOutsideZeroToOne) {
     ColourModel model;
     for (auto& variance : model.variance) variance.fill(1);
     for (double share : {-0.1, 1.0, std::nan("")}) {
