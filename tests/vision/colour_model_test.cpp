@@ -1,7 +1,7 @@
 // Colours both ways, a band's features and the colours' likelihoods: the conversions agree with
-// OpenCV's, the ratio to the body is the same under any light, a model's temperature softens the
-// odds and its floor share is spread evenly, and a painted body leaves the band's own colour alone
-// to weigh.
+// the definitions of sRGB and L*a*b*, the ratio to the body is the same under any light, a model's
+// temperature softens the odds and its floor share is spread evenly, and a painted body leaves the
+// band's own colour alone to weigh.
 #include "vision/colour_model.h"
 
 #include <gtest/gtest.h>
