@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numeric>
 #include <stdexcept>
 
@@ -94,9 +93,12 @@ WeighedFeatures weighedFeatures(std::span<const BandColours> bands) {
     return *middle < kPaintedBelowB ? WeighedFeatures::kBandOnly : WeighedFeatures::kAll;
 }
 
-std::vector<std::array<double, kCodeColourCount>> renderedLikelihoods(
-    const ColourModel& model, std::span<const BandColours> bands, WeighedFeatures weighed) {
+std::vector<RenderedLikelihoods> likeliestRenderings(const ColourModel& model,
+                                                     std::span<const BandColours> bands,
+                                                     WeighedFeatures weighed, std::size_t count) {
     requireNumbers(bands);
+    if (count == 0) throw std::invalid_argument("no renderings asked for");
+    if (bands.empty()) return {};
     static const std::vector<Rendering> tried = renderings();
     std::vector<cv::Vec3d> bandLinear;
     std::vector<cv::Vec3d> bodyLinear;
@@ -109,23 +111,32 @@ std::vector<std::array<double, kCodeColourCount>> renderedLikelihoods(
                             rendered(bodyLinear[band], rendering));
     };
     // The photo's evidence for a rendering: each band's density summed over the colours, alike.
-    const Rendering* best = nullptr;
-    double bestEvidence = -std::numeric_limits<double>::infinity();
+    struct Evidence {
+        double logDensity;
+        const Rendering* rendering;
+    };
+    std::vector<Evidence> evidence;
     for (const Rendering& rendering : tried) {
-        double evidence = 0;
+        double sum = 0;
         for (std::size_t band = 0; band < bands.size(); ++band) {
-            evidence += logSumExp(colourLogDensities(model, features(band, rendering), weighed));
+            sum += logSumExp(colourLogDensities(model, features(band, rendering), weighed));
         }
-        if (evidence > bestEvidence) {
-            bestEvidence = evidence;
-            best = &rendering;
+        evidence.push_back({sum, &rendering});
+    }
+    const auto kept = evidence.begin() + static_cast<std::ptrdiff_t>(std::min(count, tried.size()));
+    std::partial_sort(
+        evidence.begin(), kept, evidence.end(),
+        [](const Evidence& a, const Evidence& b) { return a.logDensity > b.logDensity; });
+    std::vector<RenderedLikelihoods> likeliest;
+    for (auto e = evidence.begin(); e != kept; ++e) {
+        RenderedLikelihoods rendering{{}, e->logDensity / model.temperature};
+        for (std::size_t band = 0; band < bands.size(); ++band) {
+            rendering.likelihoods.push_back(
+                colourLikelihoods(model, features(band, *e->rendering), weighed));
         }
+        likeliest.push_back(std::move(rendering));
     }
-    std::vector<std::array<double, kCodeColourCount>> likelihoods;
-    for (std::size_t band = 0; band < bands.size(); ++band) {
-        likelihoods.push_back(colourLikelihoods(model, features(band, *best), weighed));
-    }
-    return likelihoods;
+    return likeliest;
 }
 
 }  // namespace barvohm::vision

@@ -1,7 +1,7 @@
 // A camera the colour model never saw renders colours its own way: its white balance, exposure,
 // tone curve and saturation differ from the learning cameras'. The bands of one photo share its
-// camera, so the reader tries renderings of them and reads the bands as the one that lets each
-// band fit some colour best shows them.
+// camera, so the reader tries renderings of them and reads the bands as those that let each band
+// fit some colour best show them.
 #pragma once
 
 #include <array>
@@ -25,9 +25,18 @@ struct BandColours {
 // std::invalid_argument for a colour that is not a number.
 WeighedFeatures weighedFeatures(std::span<const BandColours> bands);
 
-// The likelihoods of each band's colours (colourLikelihoods) under the rendering that fits the
-// photo's bands best. Throws std::invalid_argument for a colour that is not a number.
-std::vector<std::array<double, kCodeColourCount>> renderedLikelihoods(
-    const ColourModel& model, std::span<const BandColours> bands, WeighedFeatures weighed);
+// One rendering of a photo's bands: the likelihoods of each band's colours under it
+// (colourLikelihoods), and its weight as a logarithm, the photo's evidence for it softened by the
+// model's temperature.
+struct RenderedLikelihoods {
+    std::vector<std::array<double, kCodeColourCount>> likelihoods;
+    double logWeight = 0;
+};
+
+// The `count` renderings that fit the photo's bands best, the best first; none for no bands. Throws
+// std::invalid_argument for a count of 0 or a colour that is not a number.
+std::vector<RenderedLikelihoods> likeliestRenderings(const ColourModel& model,
+                                                     std::span<const BandColours> bands,
+                                                     WeighedFeatures weighed, std::size_t count);
 
 }  // namespace barvohm::vision

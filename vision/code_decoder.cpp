@@ -31,7 +31,6 @@ constexpr double kSpacingSpread = 0.25;
 constexpr std::size_t kKeptDigits = 12;
 constexpr std::size_t kKeptMultipliers = 4;
 constexpr std::size_t kKeptTolerances = 3;
-constexpr std::size_t kMostSeenBands = 8;
 
 // The commonness of each tolerance on a code of a band count, in the tolerance table's order
 // (10 %, 5 %, 1 %, 2 %, 0,5 %, 0,25 %, 0,1 %): 4-band parts are mostly 5 % or 10 %, 5-band 1 %
@@ -255,13 +254,42 @@ ReadingCodes codesOf(std::span<const SeenBand> bands, const Reading& reading) {
 }  // namespace
 
 std::vector<DecodedCode> decodeBands(std::span<const SeenBand> bands, std::size_t count) {
-    if (bands.size() > kMostSeenBands) throw std::invalid_argument("too many bands to decode");
+    const RenderedSighting sighting{{bands.begin(), bands.end()}, 0};
+    return decodeBands(std::span(&sighting, 1), count);
+}
+
+std::vector<DecodedCode> decodeBands(std::span<const RenderedSighting> sightings,
+                                     std::size_t count) {
+    if (sightings.empty()) return {};
+    const std::vector<SeenBand>& first = sightings.front().bands;
+    if (first.size() > kMostSeenBands) throw std::invalid_argument("too many bands to decode");
+    double heaviest = -std::numeric_limits<double>::infinity();
+    for (const RenderedSighting& sighting : sightings) {
+        const bool samePlaces =
+            std::equal(first.begin(), first.end(), sighting.bands.begin(), sighting.bands.end(),
+                       [](const SeenBand& a, const SeenBand& b) {
+                           return a.start == b.start && a.end == b.end;
+                       });
+        if (!samePlaces) throw std::invalid_argument("renderings of different bands");
+        if (!(sighting.logWeight < std::numeric_limits<double>::infinity()))
+            throw std::invalid_argument("a rendering's weight that is not a number");
+        heaviest = std::max(heaviest, sighting.logWeight);
+    }
+    if (!std::isfinite(heaviest)) return {};
+
+    const std::vector<Reading> ways = readings(first);
     std::vector<DecodedCode> candidates;
     double whole = 0;
-    for (const Reading& reading : readings(bands)) {
-        ReadingCodes codes = codesOf(bands, reading);
-        whole += codes.weight;
-        std::move(codes.codes.begin(), codes.codes.end(), std::back_inserter(candidates));
+    for (const RenderedSighting& sighting : sightings) {
+        const double weight = std::exp(sighting.logWeight - heaviest);
+        for (const Reading& reading : ways) {
+            ReadingCodes codes = codesOf(sighting.bands, reading);
+            whole += weight * codes.weight;
+            for (DecodedCode& code : codes.codes) {
+                code.probability *= weight;
+                candidates.push_back(std::move(code));
+            }
+        }
     }
     if (!(whole > 0)) return {};
 

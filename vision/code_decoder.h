@@ -15,6 +15,9 @@
 
 namespace barvohm::vision {
 
+// The most bands the decoder reads together: it weighs every subset of them.
+inline constexpr std::size_t kMostSeenBands = 8;
+
 // One band as seen along the body's axis, in the order found.
 struct SeenBand {
     // The band's likelihood for each colour of codeColours(), 0 or more; scaled freely.
@@ -32,7 +35,22 @@ struct DecodedCode {
 };
 
 // The `count` most probable values, best first, each with its most probable code; a value's
-// probability is the sum over the codes found for it.
+// probability is the sum over the codes found for it. Throws std::invalid_argument for more bands
+// than kMostSeenBands.
 std::vector<DecodedCode> decodeBands(std::span<const SeenBand> bands, std::size_t count);
+
+// The same bands, in the same places, as one of several renderings of the photo shows them, with
+// the rendering's weight as a logarithm, to be compared with the others'.
+struct RenderedSighting {
+    std::vector<SeenBand> bands;
+    double logWeight = 0;
+};
+
+// As above, each code's probability summed over the renderings: a value that several likely
+// renderings read outweighs one that only the likeliest reads. Throws std::invalid_argument where
+// the renderings disagree on the bands' number or places, or a weight is not a number below
+// infinity.
+std::vector<DecodedCode> decodeBands(std::span<const RenderedSighting> sightings,
+                                     std::size_t count);
 
 }  // namespace barvohm::vision

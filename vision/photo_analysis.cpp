@@ -24,6 +24,10 @@ PhotoPoint inPhoto(const cv::Point2d& point, double scale) {
 // The least bands a code has.
 constexpr std::size_t kLeastBands = 4;
 
+// How many of the likeliest renderings of the bands the decoder sums its readings over: each costs
+// a decoding, and the ones past the first score like them or weigh little.
+constexpr std::size_t kRenderingsSummed = 20;
+
 // A body found in the working picture, in the detail picture, where it is this much larger.
 cv::RotatedRect inDetail(const cv::RotatedRect& body, const WorkingImage& image) {
     const double zoom = image.scale / image.detailScale;
@@ -79,12 +83,16 @@ PhotoAnalysis analysePhoto(std::span<const unsigned char> encoded, const ColourM
     std::vector<BandColours> colours;
     for (const FoundBand& band : found) colours.push_back({band.colour, band.body});
     analysis.weighed = weighedFeatures(colours);
-    const auto likelihoods = renderedLikelihoods(model, colours, analysis.weighed);
-    std::vector<SeenBand> seen;
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        seen.push_back({likelihoods[i], found[i].start, found[i].end});
+    std::vector<RenderedSighting> sightings;
+    for (const RenderedLikelihoods& rendering :
+         likeliestRenderings(model, colours, analysis.weighed, kRenderingsSummed)) {
+        RenderedSighting sighting{{}, rendering.logWeight};
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            sighting.bands.push_back({rendering.likelihoods[i], found[i].start, found[i].end});
+        }
+        sightings.push_back(std::move(sighting));
     }
-    const std::vector<DecodedCode> codes = decodeBands(seen, kReadingCount);
+    const std::vector<DecodedCode> codes = decodeBands(sightings, kReadingCount);
     if (codes.empty()) {
         result.error = kNoResistorFound;
         return analysis;

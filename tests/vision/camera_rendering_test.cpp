@@ -90,7 +90,8 @@ TEST_P(Cameras, ShowTheBandsColoursOnceThePhotosRenderingIsFound) {
     }
     EXPECT_EQ(misread, camera.foolsTheModel);
 
-    const auto rendered = renderedLikelihoods(model, bands, WeighedFeatures::kAll);
+    const auto rendered =
+        likeliestRenderings(model, bands, WeighedFeatures::kAll, 1).front().likelihoods;
     ASSERT_EQ(rendered.size(), bands.size());
     for (std::size_t i = 0; i < bands.size(); ++i) {
         EXPECT_EQ(likeliest(rendered[i]), kLearnt[i].index) << "band " << i;
@@ -107,15 +108,35 @@ INSTANTIATE_TEST_SUITE_P(
                       Camera{"BalancedOnAHighlight", -0.2, -0.2, -2, 1.25}),
     [](const ::testing::TestParamInfo<Camera>& row) { return row.param.name; });
 
-TEST(RenderedLikelihoods, OfNoBandsAreNone) {
-    EXPECT_TRUE(renderedLikelihoods(learntModel(), {}, WeighedFeatures::kAll).empty());
+TEST(LikeliestRenderings, AreRankedByTheirWeight) {
+    const Camera vivid{"Vivid", 0.2, -0.4, 0, 1.25, 1.25};
+    std::vector<BandColours> bands;
+    for (const LearntColour& colour : kLearnt) {
+        bands.push_back({photographed(colour.linear, vivid), photographed(kBody, vivid)});
+    }
+    const auto renderings = likeliestRenderings(learntModel(), bands, WeighedFeatures::kAll, 6);
+    ASSERT_EQ(renderings.size(), 6u);
+    for (std::size_t i = 1; i < renderings.size(); ++i) {
+        EXPECT_LE(renderings[i].logWeight, renderings[i - 1].logWeight) << "rendering " << i;
+    }
+    EXPECT_LT(renderings.back().logWeight, renderings.front().logWeight);
+    for (const RenderedLikelihoods& rendering : renderings) {
+        EXPECT_EQ(rendering.likelihoods.size(), bands.size());
+    }
 }
 
-TEST(RenderedLikelihoods, RefuseAColourThatIsNotANumber) {
+TEST(LikeliestRenderings, OfNoBandsAreNone) {
+    EXPECT_TRUE(likeliestRenderings(learntModel(), {}, WeighedFeatures::kAll, 3).empty());
+}
+
+TEST(LikeliestRenderings, RefuseNoneAskedForOrAColourThatIsNotANumber) {
     const cv::Vec3f body = colourOfLinear(kBody).lab;
+    const std::vector<BandColours> good = {{colourOfLinear(kLearnt[0].linear).lab, body}};
+    EXPECT_THROW(likeliestRenderings(learntModel(), good, WeighedFeatures::kAll, 0),
+                 std::invalid_argument);
     const std::vector<BandColours> bands = {{colourOfLinear(kLearnt[0].linear).lab, body},
                                             {{50, std::nanf(""), 0}, body}};
-    EXPECT_THROW(renderedLikelihoods(learntModel(), bands, WeighedFeatures::kAll),
+    EXPECT_THROW(likeliestRenderings(learntModel(), bands, WeighedFeatures::kAll, 1),
                  std::invalid_argument);
     EXPECT_THROW(weighedFeatures(bands), std::invalid_argument);
 }
@@ -162,8 +183,9 @@ TEST(PaintedBody, ReadsTheBandsByTheirOwnColour) {
     const std::vector<BandColours> bands =
         learntBandsOn(std::vector<cv::Vec3d>(kLearnt.size(), kBlueBody));
     const auto likeliestColours = [&](WeighedFeatures weighed) {
+        const auto best = likeliestRenderings(model, bands, weighed, 1);
         std::vector<std::size_t> colours;
-        for (const auto& likelihoods : renderedLikelihoods(model, bands, weighed))
+        for (const auto& likelihoods : best.front().likelihoods)
             colours.push_back(likeliest(likelihoods));
         return colours;
     };

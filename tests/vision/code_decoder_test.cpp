@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace barvohm::vision {
@@ -172,7 +176,63 @@ TEST(Decoding, ProbabilitiesAreRankedAndSumToOneAtMost) {
 
 TEST(Decoding, TooFewBandsReadNothing) {
     EXPECT_TRUE(decodeBands(laidOut({"yellow", "violet", "gold"}), 3).empty());
-    EXPECT_TRUE(decodeBands({}, 3).empty());
+    EXPECT_TRUE(decodeBands(std::vector<SeenBand>{}, 3).empty());
+    EXPECT_TRUE(decodeBands(std::vector<RenderedSighting>{}, 3).empty());
+}
+
+std::vector<RenderedSighting> sightingsOf(
+    const std::vector<std::pair<std::vector<std::string>, double>>& colourWeights) {
+    std::vector<RenderedSighting> sightings;
+    for (const auto& [colours, weight] : colourWeights) {
+        sightings.push_back({laidOut(colours), std::log(weight)});
+    }
+    return sightings;
+}
+
+TEST(RenderedDecoding, AValueSeveralRenderingsReadOutweighsOneOnlyTheLikeliestReads) {
+    const std::vector<std::string> tensOfKilohms = {"yellow", "violet", "orange", "gold"};
+    const auto codes = decodeBands(
+        sightingsOf(
+            {{{"yellow", "violet", "red", "gold"}, 1}, {tensOfKilohms, 0.7}, {tensOfKilohms, 0.7}}),
+        3);
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(names(codes[0]), tensOfKilohms);
+    EXPECT_DOUBLE_EQ(static_cast<double>(codes[1].ohms), 4700);
+    // The two readings differ only in the multiplier, which no prior weighs.
+    EXPECT_NEAR(codes[0].probability / codes[1].probability, 1.4, 1e-9);
+}
+
+TEST(RenderedDecoding, ARenderingOfNoWeightCountsForNothing) {
+    const std::vector<std::string> fourKilohms = {"yellow", "violet", "red", "gold"};
+    const auto one = decodeBands(laidOut(fourKilohms), 3);
+    const auto two =
+        decodeBands(sightingsOf({{fourKilohms, 1}, {{"red", "red", "red", "gold"}, 0}}), 3);
+    ASSERT_EQ(two.size(), one.size());
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        EXPECT_EQ(two[i].ohms, one[i].ohms);
+        EXPECT_DOUBLE_EQ(two[i].probability, one[i].probability);
+    }
+    EXPECT_TRUE(decodeBands(sightingsOf({{fourKilohms, 0}}), 3).empty());
+}
+
+TEST(RenderedDecoding, RefusesRenderingsOfDifferentBandsOrWeightsNotNumbers) {
+    auto moved = sightingsOf(
+        {{{"yellow", "violet", "red", "gold"}, 1}, {{"yellow", "violet", "red", "gold"}, 1}});
+    moved[1].bands[2].start += 0.5;
+    EXPECT_THROW(decodeBands(moved, 3), std::invalid_argument);
+    auto fewer =
+        sightingsOf({{{"yellow", "violet", "red", "gold"}, 1}, {{"yellow", "violet", "red"}, 1}});
+    EXPECT_THROW(decodeBands(fewer, 3), std::invalid_argument);
+    for (const double weight : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        auto sightings = sightingsOf({{{"yellow", "violet", "red", "gold"}, 1}});
+        sightings[0].logWeight = weight;
+        EXPECT_THROW(decodeBands(sightings, 3), std::invalid_argument) << weight;
+    }
+}
+
+TEST(RenderedDecoding, RefusesMoreBandsThanItWeighs) {
+    EXPECT_THROW(decodeBands(laidOut(std::vector<std::string>(kMostSeenBands + 1, "red")), 3),
+                 std::invalid_argument);
 }
 
 }  // namespace
