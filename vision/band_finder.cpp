@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "vision/code_decoder.h"
 #include "vision/colour_balance.h"
 
 namespace barvohm::vision {
@@ -43,8 +44,6 @@ constexpr double kValleyShare = 0.5;
 // The bands of one part are painted alike: a run narrower than this share of the median width
 // found is a lamp's glint on the body, a spot on the axis, not a band.
 constexpr double kNarrowestOfMedian = 0.45;
-// The bands kept at most, the strongest.
-constexpr std::size_t kMostBands = 8;
 
 // The body turned so that its axis runs left to right, and the transform that turned it.
 struct Straightened {
@@ -272,11 +271,12 @@ std::vector<FoundBand> findBands(const cv::Mat& bgr, const cv::Vec3d& whites,
         std::erase_if(found,
                       [&](const Stretch& run) { return run.end - run.start < narrowestBand; });
     }
-    if (found.size() > kMostBands) {
+    // The decoder weighs so many bands at most: the strongest are kept.
+    if (found.size() > kMostSeenBands) {
         std::nth_element(
-            found.begin(), found.begin() + kMostBands, found.end(),
+            found.begin(), found.begin() + kMostSeenBands, found.end(),
             [](const Stretch& a, const Stretch& b) { return a.difference > b.difference; });
-        found.resize(kMostBands);
+        found.resize(kMostSeenBands);
         std::sort(found.begin(), found.end(),
                   [](const Stretch& a, const Stretch& b) { return a.start < b.start; });
     }
