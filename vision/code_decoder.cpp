@@ -31,6 +31,8 @@ constexpr double kSpacingSpread = 0.25;
 constexpr std::size_t kKeptDigits = 12;
 constexpr std::size_t kKeptMultipliers = 4;
 constexpr std::size_t kKeptTolerances = 3;
+// A code less probable than this is left out: it would move its value's probability by less.
+constexpr double kNegligibleShare = 1e-6;
 
 // The commonness of each tolerance on a code of a band count, in the tolerance table's order
 // (10 %, 5 %, 1 %, 2 %, 0,5 %, 0,25 %, 0,1 %): 4-band parts are mostly 5 % or 10 %, 5-band 1 %
@@ -182,28 +184,41 @@ std::span<const double> seriesOddsOfDigits(int bandCount) {
     return table[static_cast<std::size_t>(bandCount - 4)];
 }
 
-// The codes of one reading with their weights, the heaviest first, and the reading's whole weight.
-struct ReadingCodes {
-    std::vector<DecodedCode> codes;
-    double weight = 0;
-};
-
-ReadingCodes codesOf(std::span<const SeenBand> bands, const Reading& reading) {
-    const int bandCount = static_cast<int>(reading.order.size());
-    const std::size_t digitCount = static_cast<std::size_t>(bandCount - 2);
-    const auto& tolerancePrior = bandCount == 4 ? kFourBandTolerance : kFiveBandTolerance;
-    const auto multipliers = ranked(bands[reading.order[digitCount]], multiplierColours());
-    const auto tolerances =
-        ranked(bands[reading.order[digitCount + 1]], toleranceColours(), tolerancePrior);
-
-    // Every digit string with its weight; the priors on digits depend on the digits alone.
+// One way of reading the bands under one rendering: its heaviest digit strings, multipliers and
+// tolerances, each with its weight, and the whole weight of its codes.
+struct ReadingScores {
     struct Digits {
         std::array<int, 3> digits;
         double weight;
     };
-    std::vector<Digits> digitStrings;
+    const Reading* reading;
+    std::vector<Digits> digits;
+    std::vector<Scored> multipliers;
+    std::vector<Scored> tolerances;
+    double weight = 0;
+};
+
+ReadingScores scoresOf(std::span<const SeenBand> bands, const Reading& reading) {
+    const int bandCount = static_cast<int>(reading.order.size());
+    const std::size_t digitCount = static_cast<std::size_t>(bandCount - 2);
+    const auto& tolerancePrior = bandCount == 4 ? kFourBandTolerance : kFiveBandTolerance;
+    ReadingScores scores{
+        &reading,
+        {},
+        ranked(bands[reading.order[digitCount]], multiplierColours()),
+        ranked(bands[reading.order[digitCount + 1]], toleranceColours(), tolerancePrior)};
+
+    // Every digit string with its weight; the priors on digits depend on the digits alone.
     const std::span<const double> seriesOdds = seriesOddsOfDigits(bandCount);
     const int strings = static_cast<int>(seriesOdds.size());
+    std::array<std::array<double, kDigitCount>, 3> digitWeights{};  // of each band, each digit
+    for (std::size_t i = 0; i < digitCount; ++i) {
+        for (std::size_t digit = 0; digit < kDigitCount; ++digit) {
+            digitWeights[i][digit] =
+                bands[reading.order[i]].likelihood[static_cast<std::size_t>(digitColours()[digit])];
+        }
+    }
+    scores.digits.reserve(static_cast<std::size_t>(strings));
     double digitTotal = 0;
     for (int s = 0; s < strings; ++s) {
         std::array<int, 3> digits{};
@@ -212,42 +227,72 @@ ReadingCodes codesOf(std::span<const SeenBand> bands, const Reading& reading) {
         for (std::size_t i = digitCount; i-- > 0;) {
             digits[i] = rest % 10;
             rest /= 10;
-            weight *= bands[reading.order[i]].likelihood[static_cast<std::size_t>(
-                digitColours()[static_cast<std::size_t>(digits[i])])];
+            weight *= digitWeights[i][static_cast<std::size_t>(digits[i])];
         }
         if (digits[0] == 0) weight *= kBlackFirstOdds;
         weight *= seriesOdds[static_cast<std::size_t>(s)];
         digitTotal += weight;
-        digitStrings.push_back({digits, weight});
+        scores.digits.push_back({digits, weight});
     }
-    std::partial_sort(
-        digitStrings.begin(), digitStrings.begin() + static_cast<std::ptrdiff_t>(kKeptDigits),
-        digitStrings.end(), [](const Digits& a, const Digits& b) { return a.weight > b.weight; });
+    const auto kept = scores.digits.begin() + static_cast<std::ptrdiff_t>(kKeptDigits);
+    std::partial_sort(scores.digits.begin(), kept, scores.digits.end(),
+                      [](const ReadingScores::Digits& a, const ReadingScores::Digits& b) {
+                          return a.weight > b.weight;
+                      });
+    scores.digits.erase(kept, scores.digits.end());
+    scores.weight =
+        reading.prior * digitTotal * total(scores.multipliers) * total(scores.tolerances);
+    return scores;
+}
 
-    ReadingCodes result;
-    result.weight = reading.prior * digitTotal * total(multipliers) * total(tolerances);
+// A code of one reading, light, as a photo's renderings make many.
+struct Candidate {
+    ColourCode code;
+    double weight;
+    const Reading* reading;
+};
+
+// The heaviest codes of a reading that weigh `least` or more, each weighed `scale` times its own
+// weight, into `candidates`. The digits, multipliers and tolerances are each ranked, the heaviest
+// first, so each loop stops at the first that weighs too little.
+void addCodes(const ReadingScores& scores, double scale, double least,
+              std::vector<Candidate>& candidates) {
+    const int bandCount = static_cast<int>(scores.reading->order.size());
+    const double reading = scale * scores.reading->prior;
     for (std::size_t d = 0; d < kKeptDigits; ++d) {
+        const double digits = reading * scores.digits[d].weight;
+        if (digits * scores.multipliers[0].weight * scores.tolerances[0].weight < least) break;
         for (std::size_t m = 0; m < kKeptMultipliers; ++m) {
+            const double multiplied = digits * scores.multipliers[m].weight;
+            if (multiplied * scores.tolerances[0].weight < least) break;
             for (std::size_t t = 0; t < kKeptTolerances; ++t) {
-                DecodedCode decoded;
-                decoded.code = {bandCount, digitStrings[d].digits, multipliers[m].position,
-                                tolerances[t].position, std::nullopt};
-                decoded.probability = reading.prior * digitStrings[d].weight *
-                                      multipliers[m].weight * tolerances[t].weight;
-                decoded.seenBands = reading.order;
-                for (std::size_t i = 0; i < digitCount; ++i) {
-                    decoded.colours.push_back(
-                        digitColours()[static_cast<std::size_t>(decoded.code.digits[i])]);
-                }
-                decoded.colours.push_back(
-                    multiplierColours()[static_cast<std::size_t>(decoded.code.multiplier)]);
-                decoded.colours.push_back(
-                    toleranceColours()[static_cast<std::size_t>(*decoded.code.tolerance)]);
-                decoded.ohms = valueOf(decoded.code).ohms();
-                result.codes.push_back(std::move(decoded));
+                const double weight = multiplied * scores.tolerances[t].weight;
+                if (weight < least) break;
+                candidates.push_back(
+                    {{bandCount, scores.digits[d].digits, scores.multipliers[m].position,
+                      scores.tolerances[t].position, std::nullopt},
+                     weight,
+                     scores.reading});
             }
         }
     }
+}
+
+DecodedCode decoded(const Candidate& candidate, double probability) {
+    DecodedCode result;
+    result.code = candidate.code;
+    const auto digitCount = static_cast<std::size_t>(candidate.code.bandCount - 2);
+    for (std::size_t i = 0; i < digitCount; ++i) {
+        result.colours.push_back(
+            digitColours()[static_cast<std::size_t>(candidate.code.digits[i])]);
+    }
+    result.colours.push_back(
+        multiplierColours()[static_cast<std::size_t>(candidate.code.multiplier)]);
+    result.colours.push_back(
+        toleranceColours()[static_cast<std::size_t>(*candidate.code.tolerance)]);
+    result.seenBands = candidate.reading->order;
+    result.ohms = valueOf(candidate.code).ohms();
+    result.probability = probability;
     return result;
 }
 
@@ -278,20 +323,22 @@ std::vector<DecodedCode> decodeBands(std::span<const RenderedSighting> sightings
     if (!std::isfinite(heaviest)) return {};
 
     const std::vector<Reading> ways = readings(first);
-    std::vector<DecodedCode> candidates;
+    std::vector<std::pair<ReadingScores, double>> scored;  // with the rendering's weight
     double whole = 0;
     for (const RenderedSighting& sighting : sightings) {
         const double weight = std::exp(sighting.logWeight - heaviest);
         for (const Reading& reading : ways) {
-            ReadingCodes codes = codesOf(sighting.bands, reading);
-            whole += weight * codes.weight;
-            for (DecodedCode& code : codes.codes) {
-                code.probability *= weight;
-                candidates.push_back(std::move(code));
-            }
+            scored.emplace_back(scoresOf(sighting.bands, reading), weight);
+            whole += weight * scored.back().first.weight;
         }
     }
     if (!(whole > 0)) return {};
+
+    // Only the codes that weigh something: with eight bands under many renderings, all of them
+    // would be millions.
+    std::vector<Candidate> candidates;
+    for (const auto& [scores, weight] : scored)
+        addCodes(scores, weight / whole, kNegligibleShare, candidates);
 
     // One entry per value: the most probable code, carrying the sum of the value's codes.
     std::map<DecimalOhms, std::size_t, bool (*)(const DecimalOhms&, const DecimalOhms&)> byValue(
@@ -300,24 +347,24 @@ std::vector<DecodedCode> decodeBands(std::span<const RenderedSighting> sightings
             const DecimalOhms y = b.reduced();
             return std::tie(x.exponent, x.digits) < std::tie(y.exponent, y.digits);
         });
-    std::vector<DecodedCode> values;
-    for (DecodedCode& candidate : candidates) {
-        candidate.probability /= whole;
+    std::vector<std::pair<Candidate, double>> values;  // with the value's probability
+    for (const Candidate& candidate : candidates) {
         const auto [place, added] = byValue.try_emplace(valueOf(candidate.code), values.size());
         if (added) {
-            values.push_back(candidate);
+            values.emplace_back(candidate, candidate.weight);
             continue;
         }
-        DecodedCode& kept = values[place->second];
-        const double sum = kept.probability + candidate.probability;
-        if (candidate.probability > kept.probability) kept = candidate;
-        kept.probability = sum;
+        auto& [kept, sum] = values[place->second];
+        sum += candidate.weight;
+        if (candidate.weight > kept.weight) kept = candidate;
     }
-    std::sort(values.begin(), values.end(), [](const DecodedCode& a, const DecodedCode& b) {
-        return a.probability > b.probability;
-    });
-    if (values.size() > count) values.resize(count);
-    return values;
+    const auto likelier = [](const auto& a, const auto& b) { return a.second > b.second; };
+    const auto shown = values.begin() + static_cast<std::ptrdiff_t>(std::min(count, values.size()));
+    std::partial_sort(values.begin(), shown, values.end(), likelier);
+    std::vector<DecodedCode> best;
+    for (auto value = values.begin(); value != shown; ++value)
+        best.push_back(decoded(value->first, value->second));
+    return best;
 }
 
 }  // namespace barvohm::vision

@@ -215,6 +215,21 @@ TEST(RenderedDecoding, ARenderingOfNoWeightCountsForNothing) {
     EXPECT_TRUE(decodeBands(sightingsOf({{fourKilohms, 0}}), 3).empty());
 }
 
+TEST(RenderedDecoding, ManyAlikeRenderingsReadAsOne) {
+    // Five bands and a smear: every reading's codes are weighed, whatever their number.
+    std::vector<SeenBand> bands = laidOut({"brown", "black", "black", "red", "brown"});
+    bands.insert(bands.begin() + 2, band("orange", bands[1].end + 0.2, 0.3));
+    const auto one = decodeBands(bands, 3);
+    const std::vector<RenderedSighting> alike(20, RenderedSighting{bands, -3});
+    const auto many = decodeBands(alike, 3);
+    ASSERT_EQ(many.size(), one.size());
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        EXPECT_EQ(names(many[i]), names(one[i]));
+        EXPECT_EQ(many[i].seenBands, one[i].seenBands);
+        EXPECT_NEAR(many[i].probability, one[i].probability, 1e-4);
+    }
+}
+
 TEST(RenderedDecoding, RefusesRenderingsOfDifferentBandsOrWeightsNotNumbers) {
     auto moved = sightingsOf(
         {{{"yellow", "violet", "red", "gold"}, 1}, {{"yellow", "violet", "red", "gold"}, 1}});
