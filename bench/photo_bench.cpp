@@ -1,10 +1,12 @@
 // The photo reader on one core, from the encoded JPEG to the readings: a 2-megapixel photo and a
-// 12-megapixel phone photo of a drawn resistor.
+// 12-megapixel phone photo of a drawn resistor; and the decoding of the most bands the finder
+// keeps, of no clear colour, under as many renderings as the reader sums.
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
 
 #include "rendered_resistor.h"
+#include "vision/code_decoder.h"
 #include "vision/photo_reading.h"
 
 namespace {
@@ -24,6 +26,28 @@ void readPhoto(benchmark::State& state) {
     }
 }
 BENCHMARK(readPhoto)->Args({1632, 1224})->Args({4000, 3000})->Unit(benchmark::kMillisecond);
+
+void decodeUnclearBands(benchmark::State& state) {
+    using barvohm::vision::RenderedSighting;
+    std::vector<RenderedSighting> renderings;
+    for (int r = 0; r < state.range(1); ++r) {
+        RenderedSighting rendering{{}, -0.1 * r};
+        for (int b = 0; b < state.range(0); ++b) {
+            barvohm::vision::SeenBand band;
+            band.likelihood.fill(1.0 / barvohm::kCodeColourCount);
+            band.likelihood[static_cast<std::size_t>((b + r) % barvohm::kCodeColourCount)] = 0.5;
+            band.start = 2 * b;
+            band.end = 2 * b + 1;
+            rendering.bands.push_back(band);
+        }
+        renderings.push_back(std::move(rendering));
+    }
+    for (auto _ : state) {
+        auto codes = barvohm::vision::decodeBands(renderings, 3);
+        benchmark::DoNotOptimize(codes);
+    }
+}
+BENCHMARK(decodeUnclearBands)->Args({8, 20})->Args({5, 20})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
