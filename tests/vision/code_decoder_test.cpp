@@ -34,12 +34,12 @@ SeenBand band(const std::string& name, double start, double confidence = 0.9) {
 }
 
 // Bands at the usual spacing: equal gaps, a wider gap before the tolerance band.
-std::vector<SeenBand> laidOut(const std::vector<std::string>& colours) {
+std::vector<SeenBand> laidOut(const std::vector<std::string>& colours, double confidence = 0.9) {
     std::vector<SeenBand> bands;
     double at = 0;
     for (std::size_t i = 0; i < colours.size(); ++i) {
         if (i + 1 == colours.size()) at += 3;
-        bands.push_back(band(colours[i], at));
+        bands.push_back(band(colours[i], at, confidence));
         at += 2;
     }
     return bands;
@@ -172,6 +172,18 @@ TEST(Decoding, ProbabilitiesAreRankedAndSumToOneAtMost) {
     // Three values apart.
     EXPECT_NE(codes[0].ohms, codes[1].ohms);
     EXPECT_NE(codes[1].ohms, codes[2].ohms);
+}
+
+TEST(Decoding, AClearReadingStillShowsItsUnlikelyRunnersUp) {
+    // Every band all but certain: the other values are each about ten thousand times less
+    // probable, yet the user is shown them, and at their true weight, not left out as negligible.
+    const auto codes = decodeBands(laidOut({"yellow", "violet", "red", "gold"}, 0.999), 3);
+    ASSERT_EQ(codes.size(), 3u);
+    EXPECT_DOUBLE_EQ(static_cast<double>(codes[0].ohms), 4700);
+    for (std::size_t i = 1; i < codes.size(); ++i) {
+        EXPECT_GT(codes[i].probability / codes[0].probability, 1e-6) << i;
+        EXPECT_LT(codes[i].probability / codes[0].probability, 1e-3) << i;
+    }
 }
 
 TEST(Decoding, TooFewBandsReadNothing) {
