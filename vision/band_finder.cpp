@@ -23,9 +23,6 @@ constexpr double kMiddleTo = 0.9;
 // pixels that differ most from the body, this share of each column.
 constexpr double kBandRowShare = 0.25;
 constexpr double kColourRowShare = 0.5;
-// A pixel this light is the lamp's reflection, not paint: the balance sets the picture's brightest
-// to 100. It neither makes nor colours a band.
-constexpr float kGlareLightness = 97;
 // The ends left out, as a share of the length: caps shade towards the leads.
 constexpr double kEndShare = 0.03;
 // A band differs from the body by this much at least, or by this share of the largest difference.
@@ -101,6 +98,7 @@ Column readColumn(const cv::Mat& lab, int x, std::span<const cv::Vec3f> rowBody)
     std::vector<std::pair<double, int>> differences;
     for (int y = 0; y < lab.rows; ++y) {
         const cv::Vec3f& pixel = lab.at<cv::Vec3f>(y, x);
+        // A lamp's reflection neither makes nor colours a band.
         const bool glare = pixel[0] >= kGlareLightness;
         differences.emplace_back(
             glare ? 0.0 : cv::norm(pixel - rowBody[static_cast<std::size_t>(y)]), y);

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "vision/colour_balance.h"
+
 namespace barvohm::vision {
 namespace {
 
@@ -21,6 +23,14 @@ constexpr double kLeastAspect = 1.4;
 constexpr double kMostAspect = 9;
 // A hole in the foreground smaller than this share of the picture is a highlight on the body.
 constexpr double kLargestHighlightShare = 0.02;
+// A lamp's reflection on the background: a round blob of glare (colour_balance.h) of this share of
+// the picture at least, and of kLargestHighlightShare at most. Round: its bounding box this many
+// times as long as wide at most, and this much of it filled at least (a disc fills 0,79). Its halo,
+// lighter than the background, reaches this many times its radius.
+constexpr double kSmallestLampShare = 0.001;
+constexpr double kLampMostAspect = 1.5;
+constexpr double kLampLeastFill = 0.6;
+constexpr double kLampHalo = 1.3;
 
 // The mean of the most populated cell of a coarse L*a*b* histogram.
 cv::Vec3f dominantColour(const cv::Mat& lab) {
@@ -71,6 +81,36 @@ void fillHighlights(cv::Mat& foreground) {
         if (hole && cv::contourArea(contours[i]) < largest)
             cv::drawContours(foreground, contours, static_cast<int>(i), 255, cv::FILLED);
     }
+}
+
+// The foreground with each lamp's reflection on the background cleared, halo and all; false where
+// there is none.
+bool clearLamps(const cv::Mat& lab, cv::Mat& foreground) {
+    cv::Mat lightness;
+    cv::extractChannel(lab, lightness, 0);
+    cv::Mat labels;
+    cv::Mat stats;
+    cv::Mat centres;
+    const int count =
+        cv::connectedComponentsWithStats(lightness >= kGlareLightness, labels, stats, centres);
+    const auto total = static_cast<double>(lab.total());
+    bool cleared = false;
+    for (int i = 1; i < count; ++i) {
+        const int width = stats.at<int>(i, cv::CC_STAT_WIDTH);
+        const int height = stats.at<int>(i, cv::CC_STAT_HEIGHT);
+        const auto area = static_cast<double>(stats.at<int>(i, cv::CC_STAT_AREA));
+        const bool lampSized =
+            area >= kSmallestLampShare * total && area <= kLargestHighlightShare * total;
+        const bool round = std::max(width, height) <= kLampMostAspect * std::min(width, height) &&
+                           area >= kLampLeastFill * width * height;
+        if (!lampSized || !round) continue;
+        const cv::Point centre(cvRound(centres.at<double>(i, 0)),
+                               cvRound(centres.at<double>(i, 1)));
+        cv::circle(foreground, centre, cvRound(kLampHalo * std::max(width, height) / 2), 0,
+                   cv::FILLED);
+        cleared = true;
+    }
+    return cleared;
 }
 
 bool touchesBorder(const cv::Rect& box, const cv::Size& size) {
@@ -183,6 +223,12 @@ std::vector<cv::RotatedRect> findBodies(const cv::Mat& lab) {
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(hole, hole)));
     fillHighlights(foreground);
     if (auto body = apartFromBackground(foreground)) bodies.push_back(*body);
+    // A lamp's reflection touching the body makes one blob with it: the body apart from it comes
+    // next, and the bands found tell which is the body. Clearing the reflections first would cut
+    // leads that pass near them off the picture's edge, and a body with its leads be taken whole.
+    if (clearLamps(lab, foreground)) {
+        if (auto body = apartFromBackground(foreground)) bodies.push_back(*body);
+    }
     // A pale body filling the picture looks like a background with its bands apart from it.
     if (dominantRegion && !colourfulCloseUp) bodies.push_back(*dominantRegion);
     return bodies;

@@ -1,6 +1,7 @@
 // Finds where the resistor's body may be in the working picture: the largest thick blob that
-// differs from the picture's dominant colour, lead wires opened away; or, in a tight crop where the
-// body itself is the dominant colour, the region of that colour.
+// differs from the picture's dominant colour, lead wires opened away, and that blob again without
+// the lamps reflected beside it; or, in a tight crop where the body itself is the dominant colour,
+// the region of that colour.
 #pragma once
 
 #include <opencv2/core.hpp>

@@ -9,6 +9,10 @@ namespace barvohm::vision {
 // The level of each channel (B, G, R) that balance maps to white, from an 8-bit BGR picture.
 cv::Vec3d whiteLevels(const cv::Mat& bgr);
 
+// A pixel this light in a balanced picture, which sets the brightest parts to 100, is a lamp's
+// reflection, not paint.
+inline constexpr float kGlareLightness = 97;
+
 // An 8-bit BGR picture balanced by `whites`, in 32-bit L*a*b*.
 cv::Mat balancedLab(const cv::Mat& bgr, const cv::Vec3d& whites);
 

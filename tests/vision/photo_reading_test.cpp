@@ -148,6 +148,37 @@ INSTANTIATE_TEST_SUITE_P(Crops, CroppedToTheBody, ::testing::Bool(),
                              return row.param ? "Upright" : "Lying";
                          });
 
+// A lamp reflected in a light box beside the body, touching its cap: the reflection and the body
+// make one blob, longer than the body, whose bands fall where no band is.
+TEST(LampReflection, TouchingTheBodyIsNotTakenForPartOfIt) {
+    const testing::ResistorDrawing drawing{{"yellow", "violet", "red", "gold"}, 20};
+    const testing::RenderedPhoto photo = testing::renderResistor(drawing);
+    cv::Mat picture = cv::imdecode(photo.encoded, cv::IMREAD_COLOR);
+    picture.convertTo(picture, -1, 0.78);  // the box, greyer than the lamp's white
+    const double radius = 0.5 * photo.bodyThickness;
+    const auto [x, y] = photo.bandCentres.back();
+    const double angle = drawing.angleDegrees * CV_PI / 180;
+    // Past the tolerance band's cap along the axis, and beside it.
+    const double along = 0.3 * photo.bodyLength;
+    const cv::Point lamp(cvRound(x + along * std::cos(angle) + radius * std::sin(angle)),
+                         cvRound(y - along * std::sin(angle) + radius * std::cos(angle)));
+    cv::circle(picture, lamp, cvRound(radius), cv::Scalar::all(255), cv::FILLED, cv::LINE_AA);
+    std::vector<unsigned char> encoded;
+    cv::imencode(".png", picture, encoded);
+
+    const PhotoResult result = readPhoto(encoded);
+    ASSERT_NO_FATAL_FAILURE(expectDrawnColoursFirst(result, drawing, photo));
+    const double tolerance = 0.2 * photo.bodyThickness;
+    for (std::size_t i = 0; i < photo.bandCentres.size(); ++i) {
+        EXPECT_NEAR(result.readings.front().bands[i].centre.x, photo.bandCentres[i].first,
+                    tolerance)
+            << "band " << i;
+        EXPECT_NEAR(result.readings.front().bands[i].centre.y, photo.bandCentres[i].second,
+                    tolerance)
+            << "band " << i;
+    }
+}
+
 TEST(PhotoModule, ReadsAsTheLibraryDoes) {
     const PhotoModule& module = photoModule();
     ASSERT_NE(module.read, nullptr) << module.error;
