@@ -83,11 +83,11 @@ void fillHighlights(cv::Mat& foreground) {
     }
 }
 
-// The foreground with each lamp's reflection on the background cleared, halo and all; false where
-// there is none.
-bool clearLamps(const cv::Mat& lab, cv::Mat& foreground) {
+// The foreground with each lamp's reflection on the background within `near` cleared, halo and
+// all; false where there is none.
+bool clearLamps(const cv::Mat& lab, const cv::Rect& near, cv::Mat& foreground) {
     cv::Mat lightness;
-    cv::extractChannel(lab, lightness, 0);
+    cv::extractChannel(lab(near), lightness, 0);
     cv::Mat labels;
     cv::Mat stats;
     cv::Mat centres;
@@ -104,8 +104,8 @@ bool clearLamps(const cv::Mat& lab, cv::Mat& foreground) {
         const bool round = std::max(width, height) <= kLampMostAspect * std::min(width, height) &&
                            area >= kLampLeastFill * width * height;
         if (!lampSized || !round) continue;
-        const cv::Point centre(cvRound(centres.at<double>(i, 0)),
-                               cvRound(centres.at<double>(i, 1)));
+        const cv::Point centre = near.tl() + cv::Point(cvRound(centres.at<double>(i, 0)),
+                                                       cvRound(centres.at<double>(i, 1)));
         cv::circle(foreground, centre, cvRound(kLampHalo * std::max(width, height) / 2), 0,
                    cv::FILLED);
         cleared = true;
@@ -222,12 +222,16 @@ std::vector<cv::RotatedRect> findBodies(const cv::Mat& lab) {
     cv::morphologyEx(foreground, foreground, cv::MORPH_CLOSE,
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(hole, hole)));
     fillHighlights(foreground);
-    if (auto body = apartFromBackground(foreground)) bodies.push_back(*body);
-    // A lamp's reflection touching the body makes one blob with it: the body apart from it comes
-    // next, and the bands found tell which is the body. Clearing the reflections first would cut
-    // leads that pass near them off the picture's edge, and a body with its leads be taken whole.
-    if (clearLamps(lab, foreground)) {
-        if (auto body = apartFromBackground(foreground)) bodies.push_back(*body);
+    // A lamp's reflection touching the body makes one blob with it, so it lies within the body
+    // found: the body apart from it comes next, and the bands found tell which is the body.
+    // Clearing the reflections first would cut leads that pass near them off the picture's edge,
+    // and a body with its leads be taken whole.
+    if (auto body = apartFromBackground(foreground)) {
+        bodies.push_back(*body);
+        const cv::Rect near = body->boundingRect() & cv::Rect(0, 0, lab.cols, lab.rows);
+        if (!near.empty() && clearLamps(lab, near, foreground)) {
+            if (auto apart = apartFromBackground(foreground)) bodies.push_back(*apart);
+        }
     }
     // A pale body filling the picture looks like a background with its bands apart from it.
     if (dominantRegion && !colourfulCloseUp) bodies.push_back(*dominantRegion);
