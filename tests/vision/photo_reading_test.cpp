@@ -33,6 +33,16 @@ void expectDrawnColoursFirst(const PhotoResult& result, const testing::ResistorD
     ASSERT_EQ(result.readings.front().bands.size(), photo.bandCentres.size());
 }
 
+// Each band of the best reading where it was drawn, within a fifth of the body's thickness.
+void expectBandsWhereDrawn(const PhotoResult& result, const testing::RenderedPhoto& photo) {
+    const double tolerance = 0.2 * photo.bodyThickness;
+    const PhotoReading& best = result.readings.front();
+    for (std::size_t i = 0; i < best.bands.size(); ++i) {
+        EXPECT_NEAR(best.bands[i].centre.x, photo.bandCentres[i].first, tolerance) << "band " << i;
+        EXPECT_NEAR(best.bands[i].centre.y, photo.bandCentres[i].second, tolerance) << "band " << i;
+    }
+}
+
 class DrawnResistor : public ::testing::TestWithParam<DrawnCase> {};
 
 TEST_P(DrawnResistor, ReadsItsValueFirst) {
@@ -45,13 +55,9 @@ TEST_P(DrawnResistor, ReadsItsValueFirst) {
     EXPECT_EQ(best.bandCount, static_cast<int>(c.drawing.colours.size()));
     ASSERT_EQ(best.positions.size(), 5u);
 
-    // Each band where it was drawn, within a fifth of the body's thickness.
-    const double tolerance = 0.2 * photo.bodyThickness;
-    for (std::size_t i = 0; i < best.bands.size(); ++i) {
-        EXPECT_NEAR(best.bands[i].centre.x, photo.bandCentres[i].first, tolerance) << "band " << i;
-        EXPECT_NEAR(best.bands[i].centre.y, photo.bandCentres[i].second, tolerance) << "band " << i;
-    }
-    // The outline surrounds the drawing's centre.
+    expectBandsWhereDrawn(result, photo);
+    // The outline surrounds the drawing's centre, within three fifths of the body's thickness.
+    const double tolerance = 0.6 * photo.bodyThickness;
     ASSERT_EQ(result.body.size(), 4u);
     double x = 0;
     double y = 0;
@@ -59,8 +65,8 @@ TEST_P(DrawnResistor, ReadsItsValueFirst) {
         x += corner.x / 4;
         y += corner.y / 4;
     }
-    EXPECT_NEAR(x, c.drawing.width / 2.0, tolerance * 3);
-    EXPECT_NEAR(y, c.drawing.height / 2.0, tolerance * 3);
+    EXPECT_NEAR(x, c.drawing.width / 2.0, tolerance);
+    EXPECT_NEAR(y, c.drawing.height / 2.0, tolerance);
 }
 
 // The drawn bands keep to colours the model sets well apart from the body and each other: gold and
@@ -168,15 +174,7 @@ TEST(LampReflection, TouchingTheBodyIsNotTakenForPartOfIt) {
 
     const PhotoResult result = readPhoto(encoded);
     ASSERT_NO_FATAL_FAILURE(expectDrawnColoursFirst(result, drawing, photo));
-    const double tolerance = 0.2 * photo.bodyThickness;
-    for (std::size_t i = 0; i < photo.bandCentres.size(); ++i) {
-        EXPECT_NEAR(result.readings.front().bands[i].centre.x, photo.bandCentres[i].first,
-                    tolerance)
-            << "band " << i;
-        EXPECT_NEAR(result.readings.front().bands[i].centre.y, photo.bandCentres[i].second,
-                    tolerance)
-            << "band " << i;
-    }
+    expectBandsWhereDrawn(result, photo);
 }
 
 TEST(PhotoModule, ReadsAsTheLibraryDoes) {
